@@ -1,0 +1,18 @@
+#pragma once
+// The commands of quor-cli. Each reads its arguments (after the command name)
+// and stdin, writes one JSON object or its report to out, and returns the exit
+// status; a malformed input is reported on err with a non-zero status.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quor::cli {
+
+using Args = std::vector<std::string>;
+
+int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+int RunAuction(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+} // namespace quor::cli
