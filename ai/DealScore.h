@@ -1,6 +1,9 @@
 #pragma once
 // The points of a deal from the two piles of taken cards.
 
+#include <array>
+#include <cstdint>
+
 #include "core/GameState.h"
 
 namespace quor {
@@ -28,5 +31,18 @@ DealScoreResult DealScore(const CardList& pile1, const CardList& pile2, int decl
 
 // Orders a pile as SortHand orders a hand, taken cards packed at the front.
 void SortPile(CardList& pile, char trump);
+
+// The same score from the rank sets of the two piles, for callers that keep
+// their piles as sets (the search values many positions per second).
+// bySuit[strain index 0 spades, 1 clubs, 2 diamonds, 3 hearts] has bit r set
+// when the pile holds the card of rank value r (1..13) of that suit.
+struct PileRanks {
+    std::array<std::uint16_t, 4> bySuit{};
+    void Add(CardCode c);
+    bool operator==(const PileRanks&) const = default;
+};
+PileRanks RanksOfPile(const CardList& pile);
+DealScoreResult DealScoreOfRanks(const PileRanks& pile1, const PileRanks& pile2, int declaringPile,
+                                 int contract, int tricks1, int tricks2);
 
 } // namespace quor
