@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/DealScore.h"
+#include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
 #include "core/Seats.h"
 
@@ -173,6 +174,78 @@ TEST(SortPile, OrdersSuitsByTheTrumpAndPacksTheCards) {
     SortPile(pile, kNoTrump); // hearts, clubs, diamonds, spades
     const char* noTrump[] = {"5ч", "Тч", "2к", "1б", "Кп"};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(CardToUtf8(pile[i]), noTrump[i - 1]) << "entry " << i;
+}
+
+// A deal in progress: four hearts by North (team 2), piles and counts as given.
+class TricksWindow : public ::testing::Test {
+  protected:
+    TricksWindow() {
+        g.Contract = kFourHearts;
+        g.Declarer = 2;
+        g.Dummy = 4;
+        g.Trump = kHearts;
+        g.CardsLeft.Fill(5);
+    }
+    void Take(int team, std::initializer_list<const char*> cards) {
+        for (const char* text : cards) AppendToList(g.TakenTricks[team], *CardFromUtf8(text));
+    }
+    TGameState g;
+};
+
+TEST_F(TricksWindow, NoContractShowsZeros) {
+    g.Contract = 0;
+    g.Trump = kNoTrump;
+    Take(1, {"Тп", "Кп", "Дп", "Вп"});
+    g.TricksWon[1] = 1;
+    g.CardsLeft.Fill(0);
+    const DealScoreResult r = TricksWindowPoints(g);
+    EXPECT_EQ(r.side1, ScoreItems{});
+    EXPECT_EQ(r.side2, ScoreItems{});
+    EXPECT_EQ(r.result, 0);
+}
+
+TEST_F(TricksWindow, MidPlayShowsOnlyCrownsUntilTheHonoursAreAllTaken) {
+    // Eight tricks gone: team 2 holds four trump honours and a spade crown.
+    Take(2, {"Тч", "Кч", "Дч", "Вч", "Тп", "Кп", "Дп", "2п"});
+    Take(1, {"3п", "4п", "5п", "6п"});
+    g.TricksWon[1] = 1;
+    g.TricksWon[2] = 2;
+    DealScoreResult r = TricksWindowPoints(g);
+    EXPECT_EQ(r.side2, (ScoreItems{0, 0, 0, 2 * 500 * 2 + 500, 0}));
+    EXPECT_EQ(r.side1, ScoreItems{});
+    EXPECT_EQ(r.result, -2500);
+
+    // The ten of trumps taken by the other team completes the honours.
+    Take(1, {"1ч", "7п", "8п", "9п"});
+    g.TricksWon[1] = 2;
+    r = TricksWindowPoints(g);
+    EXPECT_EQ(r.side2.Oners, 4 * 40 * 10);
+    EXPECT_EQ(r.side1.Oners, 0);
+    EXPECT_EQ(r.side2.Tricks, 0);
+    EXPECT_EQ(r.side1.Penalty, 0); // the declarer is still short of ten tricks, but cards are held
+}
+
+TEST_F(TricksWindow, NoTrumpWaitsForAllFourAces) {
+    g.Contract = kTwoNoTrump;
+    g.Trump = kNoTrump;
+    Take(1, {"Тп", "Тк", "Тб", "2п"});
+    g.TricksWon[1] = 1;
+    EXPECT_EQ(TricksWindowPoints(g).side1.Oners, 0);
+    EXPECT_EQ(TricksWindowPoints(g).side1.Koronki, 1000); // three aces at no trump
+    Take(2, {"Тч", "2ч", "3ч", "4ч"});
+    g.TricksWon[2] = 1;
+    EXPECT_EQ(TricksWindowPoints(g).side1.Oners, 3 * 500);
+}
+
+TEST_F(TricksWindow, EndOfDealShowsTheWholeScore) {
+    Take(2, {"Тч", "Кч", "Дч", "Вч", "1ч"});
+    g.TricksWon[2] = 9;
+    g.TricksWon[1] = 4;
+    g.CardsLeft.Fill(0);
+    const DealScoreResult r = TricksWindowPoints(g);
+    EXPECT_EQ(r.side2, (ScoreItems{360, 0, 5 * 400, 2 * 500 * 3, 0}));
+    EXPECT_EQ(r.side1, (ScoreItems{160, 4000, 0, 0, 0}));
+    EXPECT_EQ(r.result, 4160 - 5360);
 }
 
 } // namespace
