@@ -14,7 +14,9 @@ int LapForCall(const TGameState& g, int seat) {
     return lap;
 }
 
-void WriteCall(TGameState& g, int seat, int code) { g.Bids[seat][LapForCall(g, seat)] = code; }
+void WriteCall(TGameState& g, int seat, int code) {
+    g.Bids[seat][LapForCall(g, seat)] = code;
+}
 
 ContractFound FindContract(const TGameState& g) {
     ContractFound found;
@@ -66,10 +68,13 @@ OneBased<Byte, 4> LastCallsOf(const TGameState& g) {
     return last;
 }
 
-void RebuildLastCalls(TGameState& g) { g.LastCalls = LastCallsOf(g); }
+void RebuildLastCalls(TGameState& g) {
+    g.LastCalls = LastCallsOf(g);
+}
 
 bool AuctionClosed(const TGameState& g) {
-    return g.LastCalls[1] != 0 && g.LastCalls[2] == kPass && g.LastCalls[3] == kPass && g.LastCalls[4] == kPass;
+    return g.LastCalls[1] != 0 && g.LastCalls[2] == kPass && g.LastCalls[3] == kPass &&
+           g.LastCalls[4] == kPass;
 }
 
 } // namespace quor

@@ -4,13 +4,17 @@
 
 namespace quor {
 
-bool HandHasCard(const HandCodes& hand, CardCode c) { return SlotOfCard(hand, c) != 0; }
+bool HandHasCard(const HandCodes& hand, CardCode c) {
+    return SlotOfCard(hand, c) != 0;
+}
 
 bool ListHasCard(const CardList& list, CardCode c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-bool HandHasSuit(const HandCodes& hand, char suit) { return CountOfSuit(hand, suit) > 0; }
+bool HandHasSuit(const HandCodes& hand, char suit) {
+    return CountOfSuit(hand, suit) > 0;
+}
 
 int SlotOfCard(const HandCodes& hand, CardCode c) {
     for (int i = 1; i <= 13; ++i)
@@ -80,10 +84,14 @@ int ListCount(const CardList& list) {
 
 std::array<char, 4> SuitOrder(char trump) {
     switch (trump) {
-    case kClubs: return {kHearts, kSpades, kDiamonds, kClubs};
-    case kDiamonds: return {kClubs, kHearts, kSpades, kDiamonds};
-    case kHearts: return {kClubs, kDiamonds, kSpades, kHearts};
-    default: return {kHearts, kClubs, kDiamonds, kSpades}; // no trump and spades
+    case kClubs:
+        return {kHearts, kSpades, kDiamonds, kClubs};
+    case kDiamonds:
+        return {kClubs, kHearts, kSpades, kDiamonds};
+    case kHearts:
+        return {kClubs, kDiamonds, kSpades, kHearts};
+    default:
+        return {kHearts, kClubs, kDiamonds, kSpades}; // no trump and spades
     }
 }
 

@@ -7,17 +7,23 @@ namespace quor {
 int RankValueOfChar(char rank) {
     if (rank >= '2' && rank <= '9') return rank - '1';
     switch (rank) {
-    case kRankTen: return 9;
-    case kRankJack: return 10;
-    case kRankQueen: return 11;
-    case kRankKing: return 12;
-    case kRankAce: return 13;
-    default: return 0;
+    case kRankTen:
+        return 9;
+    case kRankJack:
+        return 10;
+    case kRankQueen:
+        return 11;
+    case kRankKing:
+        return 12;
+    case kRankAce:
+        return 13;
+    default:
+        return 0;
     }
 }
 
 char RankCharOfValue(int value) {
-    static constexpr char kChars[] = {'2', '3', '4',      '5',        '6',       '7',     '8',
+    static constexpr char kChars[] = {'2', '3',      '4',       '5',        '6',       '7',     '8',
                                       '9', kRankTen, kRankJack, kRankQueen, kRankKing, kRankAce};
     return (value >= 1 && value <= 13) ? kChars[value - 1] : '#';
 }
@@ -35,7 +41,9 @@ int DeckNumberOf(CardCode c) {
     return 0;
 }
 
-bool IsSuitChar(char c) { return c == kSpades || c == kClubs || c == kDiamonds || c == kHearts; }
+bool IsSuitChar(char c) {
+    return c == kSpades || c == kClubs || c == kDiamonds || c == kHearts;
+}
 
 std::string CardToUtf8(CardCode c) {
     const char bytes[2] = {c.rank, c.suit};
@@ -51,7 +59,9 @@ std::optional<CardCode> CardFromUtf8(std::string_view text) {
     return c;
 }
 
-std::string StrainToUtf8(char strain) { return Cp1251ToUtf8(std::string_view(&strain, 1)); }
+std::string StrainToUtf8(char strain) {
+    return Cp1251ToUtf8(std::string_view(&strain, 1));
+}
 
 std::optional<char> StrainFromUtf8(std::string_view text) {
     const std::optional<std::string> bytes = Utf8ToCp1251(text);

@@ -44,7 +44,9 @@ inline constexpr CardCode kNoCard{'#', '#'};
 int RankValueOfChar(char rank);
 // Rank character of a rank value 1..13.
 char RankCharOfValue(int value);
-inline int RankValue(CardCode c) { return RankValueOfChar(c.rank); }
+inline int RankValue(CardCode c) {
+    return RankValueOfChar(c.rank);
+}
 
 // Deck numbering 1..52: rank value (k-1) div 4 + 1, suits ч б к п within a rank.
 CardCode CardOfDeckNumber(int k);

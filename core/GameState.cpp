@@ -23,6 +23,8 @@ void ClearHand(TGameState& g, int place) {
     g.HandTags[place].Fill(kEmptyRank);
 }
 
-void ClearCardList(CardList& list) { list.Fill(kNoCard); }
+void ClearCardList(CardList& list) {
+    list.Fill(kNoCard);
+}
 
 } // namespace quor

@@ -47,6 +47,7 @@ struct TGameState {
     Byte AwaitingFirstDeck = 0;
     Byte PlayerSlot = 0; // 1..5 roster, 6 new player, 7 account, 8 tournament
     int ProfileScore = 0;
+    int DealsAtSeriesStart = 0; // the deals column of the player's record
     double ProfileRating = 0.0;
     OneBased<std::string, 4> PlaceNames; // display text, UTF-8
     std::string PlayerName;              // UTF-8, as entered
@@ -91,6 +92,10 @@ struct TGameState {
     Byte BidDialogMayClose = 0;
     Byte BidDialogOpen = 0;
     Byte MenuShown = 1;
+
+    // Server table: the move clock.
+    int MoveClock = 0;
+    Byte MoveClockPlace = 0;
 
     // Direct table.
     int LastClientIndex = -1; // -1 none seated, 0..2 clients

@@ -40,8 +40,8 @@ class Converter {
                 const unsigned char lead = static_cast<unsigned char>(*src);
                 if (utf8Input_ && lead >= 0xC0) {
                     skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-                    while (skip > 1 && (skip > srcLeft ||
-                                        (static_cast<unsigned char>(src[skip - 1]) & 0xC0) != 0x80))
+                    while (skip > 1 &&
+                           (skip > srcLeft || (static_cast<unsigned char>(src[skip - 1]) & 0xC0) != 0x80))
                         --skip;
                 }
                 src += skip;

@@ -55,8 +55,16 @@ TEST(AuctionRules, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
     const Case cases[] = {
         {"North opens spades, South raises", 2, {1, kPass, 16, kPass, kPass, kPass}, 16, 2},
         {"West opens hearts, East makes the final bid", 1, {4, 7, 9, kPass, kPass, kPass}, 9, 1},
-        {"partner names the strain first in a later lap", 1, {2, kPass, 3, kPass, 8, kPass, kPass, kPass}, 8, 3},
-        {"both name it in the same lap: the lower seat", 3, {kPass, kPass, 4, kPass, 9, kPass, kPass, kPass}, 9, 1},
+        {"partner names the strain first in a later lap",
+         1,
+         {2, kPass, 3, kPass, 8, kPass, kPass, kPass},
+         8,
+         3},
+        {"both name it in the same lap: the lower seat",
+         3,
+         {kPass, kPass, 4, kPass, 9, kPass, kPass, kPass},
+         9,
+         1},
     };
     for (const Case& c : cases) {
         TGameState g;

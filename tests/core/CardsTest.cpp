@@ -9,7 +9,9 @@
 namespace quor {
 namespace {
 
-CardCode C(const char* utf8) { return *CardFromUtf8(utf8); }
+CardCode C(const char* utf8) {
+    return *CardFromUtf8(utf8);
+}
 
 TEST(Cards, DeckNumberingRoundTripsAndMatchesTheDeckOrder) {
     EXPECT_EQ(CardOfDeckNumber(1), C("2ч"));
@@ -42,8 +44,9 @@ TEST(Cards, BidArithmetic) {
         char strain;
         char trump;
     };
-    const Case cases[] = {{1, 1, kSpades, kSpades},   {4, 1, kHearts, kHearts},   {5, 1, kNoTrump, kNoTrump},
-                          {16, 4, kSpades, kSpades},  {19, 4, kHearts, kHearts},  {35, 7, kNoTrump, kNoTrump},
+    const Case cases[] = {{1, 1, kSpades, kSpades},     {4, 1, kHearts, kHearts},
+                          {5, 1, kNoTrump, kNoTrump},   {16, 4, kSpades, kSpades},
+                          {19, 4, kHearts, kHearts},    {35, 7, kNoTrump, kNoTrump},
                           {38, 0, kNoStrain, kNoTrump}, {0, 0, kNoStrain, kNoTrump}};
     for (const Case& c : cases) {
         if (c.level) {

@@ -44,7 +44,8 @@ std::vector<CardCode> CardsField(const Json& j, const char* key, std::size_t max
     const Json& v = Field(j, key);
     if (!v.is_array()) throw InputError(std::string("\"") + key + "\" must be an array of cards");
     if (v.size() > maxCount)
-        throw InputError(std::string("\"") + key + "\" holds more than " + std::to_string(maxCount) + " cards");
+        throw InputError(std::string("\"") + key + "\" holds more than " + std::to_string(maxCount) +
+                         " cards");
     std::vector<CardCode> cards;
     for (const Json& item : v) cards.push_back(CardValue(item, key, allowNone));
     return cards;
@@ -66,14 +67,19 @@ std::vector<int> CallsField(const Json& j, const char* key) {
         if (!item.is_number_integer()) throw InputError(std::string("\"") + key + "\" holds a non-integer");
         const long long c = item.get<long long>();
         if (!(IsBid(static_cast<int>(c)) || c == kPass) || c < 0 || c > kPass)
-            throw InputError(std::string("\"") + key + "\": " + std::to_string(c) + " is not a call (1..35, 38)");
+            throw InputError(std::string("\"") + key + "\": " + std::to_string(c) +
+                             " is not a call (1..35, 38)");
         calls.push_back(static_cast<int>(c));
     }
     return calls;
 }
 
-std::string CardText(CardCode c) { return CardToUtf8(c); }
+std::string CardText(CardCode c) {
+    return CardToUtf8(c);
+}
 
-void WriteOutput(std::ostream& out, const Json& j) { out << j.dump() << "\n"; }
+void WriteOutput(std::ostream& out, const Json& j) {
+    out << j.dump() << "\n";
+}
 
 } // namespace quor::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The rules of the card play: following suit, the winner of a trick, and what
+// each card reveals about the hands.
+
+#include "core/GameState.h"
+
+namespace quor {
+
+// True when the card is of another suit than the suit led while that hand
+// still holds the suit led. A lead is never wrong.
+bool IsWrongCard(const TGameState& g, int place, int slot);
+// The place that played trick position pos (1..4) of the current trick.
+int PlaceOfTrickPosition(int leader, int pos);
+// The winner of the complete trick: the highest trump, else the highest card of the suit led.
+int TrickWinner(const TGameState& g);
+// Card accounting after the card at trick position pos.
+void TrackCard(TGameState& g, int pos);
+
+} // namespace quor

@@ -1,0 +1,244 @@
+// Starting a deal: the series values, the shuffle, the deck for the other
+// copies, and the hands.
+
+#include "core/CardSets.h"
+#include "core/PlayerRecord.h"
+#include "core/Seats.h"
+#include "core/Table.h"
+#include "core/TableMessages.h"
+#include "core/Text1251.h"
+
+namespace quor {
+namespace {
+
+// How far a copy's view is turned: seats of the host's frame (or of the
+// server) plus k give places, so that every copy sits at place 4.
+int RotationOf(int ownNumber) {
+    static constexpr int kRotation[5] = {0, 0, 2, 3, 1};
+    return (ownNumber >= 1 && ownNumber <= 4) ? kRotation[ownNumber] : 0;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+} // namespace
+
+Table::Table(TableSeams seams, std::optional<std::uint64_t> seed)
+    : seams_(seams), random_(seed ? MakeGameRandom(*seed) : MakeGameRandom()) {}
+
+void Table::FillSeatRotation() {
+    const int k = g_.IsLocalTable() ? 0 : RotationOf(g_.OwnNumber());
+    for (int place = 1; place <= 4; ++place)
+        g_.SeatAtPlace[place] = static_cast<Byte>((place - 1 - k + 8) % 4 + 1);
+}
+
+int Table::PlaceOfSeat(int seat) const {
+    for (int place = 1; place <= 4; ++place)
+        if (g_.SeatAtPlace[place] == seat) return place;
+    return seat;
+}
+
+void Table::LoadPlayerTotals(bool& failed) {
+    failed = false;
+    PlayerTotals totals;
+    switch (g_.PlayerSlot) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        std::string path;
+        const std::optional<std::string> line =
+            seams_.records.ReadRecordLine(g_.PlayerSlot, g_.IsNetworkTable(), path);
+        const std::optional<PlayerTotals> parsed = line ? ParsePlayerRecordLine(*line) : std::nullopt;
+        if (!parsed) {
+            failed = true;
+            seams_.view.ShowReadError(path);
+            return;
+        }
+        totals = *parsed;
+        g_.PlayerName = TrimRight(Cp1251ToUtf8(totals.name));
+        break;
+    }
+    case 7: {
+        totals = seams_.online.AccountTotals();
+        if (totals.deals == 0) totals = PlayerTotals{totals.name, 0.0, 0, 0};
+        g_.PlayerName = TrimRight(Cp1251ToUtf8(totals.name));
+        break;
+    }
+    case 8: {
+        totals = seams_.online.TourneyEntry();
+        g_.NewTotal = totals.score;
+        break;
+    }
+    default: // a new player
+        break;
+    }
+    g_.DealNo = totals.deals;
+    g_.ProfileScore = totals.score;
+    g_.ProfileRating = totals.rating;
+    g_.DealsAtSeriesStart = totals.deals;
+}
+
+void Table::GiveOutDeck() {
+    // Deck blocks in the host's frame: South, North, West, East.
+    static constexpr int kSeatOfBlock[4] = {4, 2, 1, 3};
+    for (int block = 0; block < 4; ++block) {
+        const int place = PlaceOfSeat(kSeatOfBlock[block]);
+        for (int slot = 1; slot <= 13; ++slot) {
+            const int k = block * 13 + slot;
+            g_.Hands[place][slot] = g_.DealtCards[k];
+            g_.HandRanks[place][slot] = g_.DealtRanks[k];
+            g_.HandTags[place][slot] = g_.DealtTags[k];
+        }
+    }
+}
+
+void Table::GiveOutServerDeck() {
+    // The tournament server deals seat 4 first, then seats 3, 2 and 1.
+    static constexpr int kSeatOfBlock[4] = {4, 3, 2, 1};
+    for (int block = 0; block < 4; ++block) {
+        const int place = PlaceOfSeat(kSeatOfBlock[block]);
+        for (int slot = 1; slot <= 13; ++slot) {
+            const int k = block * 13 + slot;
+            g_.Hands[place][slot] = g_.DealtCards[k];
+            g_.HandRanks[place][slot] = g_.DealtRanks[k];
+            g_.HandTags[place][slot] = g_.DealtTags[k];
+        }
+    }
+}
+
+void Table::StartDeal(bool continuing) {
+    ITableView& view = seams_.view;
+    view.LayOutTable();
+    view.SetMusicPlaying(false);
+    g_.MenuShown = 0;
+    controls_.MenuQuit = controls_.MenuGenCount = controls_.MenuMConv = true;
+    controls_.Button8.caption = Caption::ExitToMenu;
+    if (g_.IsTournamentTable()) view.DrawMoveClocks();
+
+    if (!continuing) {
+        g_.Scores[1] = g_.Scores[2] = 0;
+        g_.SeriesDeals = 0;
+        g_.SameDeal = 0;
+        g_.DealBalance = 0;
+        g_.NewTotal = 0;
+        seams_.records.OpenHistoryRecord();
+        bool failed = false;
+        LoadPlayerTotals(failed);
+        if (failed) {
+            Changed();
+            return;
+        }
+    }
+    if (!g_.SameDeal) {
+        ++g_.DealNo;
+        ++g_.SeriesDeals;
+    }
+
+    FillSeatRotation();
+    if (g_.IsLocalTable()) {
+        g_.NetRole = 0;
+        for (int p = 1; p <= 3; ++p) g_.PlaceNames[p] = "PC";
+        g_.PlaceNames[4] = g_.PlayerName;
+    }
+
+    const bool ownsDeck =
+        !g_.IsTournamentTable() && (g_.IsLocalTable() || g_.IsHost() || g_.AwaitingFirstDeck);
+    if (ownsDeck) {
+        ShuffleDeck(g_, random_);
+        for (int p = 1; p <= 4; ++p) ClearHand(g_, p);
+    }
+    if (g_.IsHost()) seams_.link.SendToTable(DeckMessage(g_));
+
+    g_.Trump = kNoTrump;
+    g_.TrickCards.Fill(kNoCard);
+    g_.TrickRanks.Fill(kEmptyRank);
+    g_.TrickTags.Fill(kEmptyRank);
+    g_.SuitLed = kNoTrump;
+    g_.TricksWon[1] = g_.TricksWon[2] = 0;
+    // The contract of the previous deal must not show while this one is bid.
+    g_.Contract = 0;
+    g_.Declarer = 0;
+    g_.Dummy = 0;
+    g_.TricksNeeded = 0;
+    g_.TrickNo = 1;
+    g_.TrickPos = 1;
+    g_.ExitAllowed = 0;
+    g_.AuctionStage = 1;
+
+    g_.Phase = static_cast<Byte>(PlaceOfSeat(g_.DealNo % 4 + 1));
+
+    g_.AuctionOver = 0;
+    g_.LastCalls.Fill(0);
+    for (int seat = 1; seat <= 4; ++seat) g_.Bids[seat].Fill(kNoCall);
+    g_.SeatRoles.Fill(0);
+    for (int p = 1; p <= 4; ++p) ClearCardList(g_.CannotHold[p]);
+    ClearCardList(g_.TakenTricks[1]);
+    ClearCardList(g_.TakenTricks[2]);
+    g_.Running = 1;
+
+    view.DrawDealPanel(false);
+    controls_.Button7 = TButtonState{Caption::ToBegin, true, g_.IsLocalTable() || g_.IsHost()};
+    if (g_.IsTournamentTable()) {
+        controls_.Button7.enabled = false;
+        controls_.TourneyPanelButtonEnabled = g_.TourneySeat == 1;
+    }
+    controls_.Button8.visible = true;
+    controls_.Button8.enabled = false;
+    for (int team = 1; team <= 2; ++team) view.DrawTablet(team, g_.Scores[team], kTabletKeep, 0, true);
+
+    if (!g_.IsLocalTable()) {
+        controls_.ChatShown = true;
+        controls_.ChatInputEnabled = !g_.AwaitingFirstDeck;
+        view.ShowChatArea(g_.SeriesDeals == 1);
+    }
+
+    if (g_.IsJoinedCopy() && g_.AwaitingFirstDeck) {
+        view.ShowWaitingForHost(PlaceOfSeat(4));
+        Changed();
+        return;
+    }
+    if (g_.IsTournamentTable())
+        GiveOutServerDeck();
+    else
+        GiveOutDeck();
+
+    for (int p = 1; p <= 4; ++p) {
+        SortHand(g_, p);
+        view.DrawHand(p, p == 4);
+    }
+    for (int p = 1; p <= 4; ++p) view.DrawPlate(p, p == g_.Phase);
+
+    view.PlaySound("WTasoKo", false);
+    controls_.Timer1Interval = 200;
+    controls_.Timer1Enabled = false;
+    controls_.HelpContext = 2;
+    Changed();
+}
+
+void Table::Send(const std::string& frame) {
+    if (g_.IsTournamentTable())
+        seams_.link.SendToServer(frame);
+    else if (g_.IsNetworkTable())
+        seams_.link.SendToTable(frame);
+}
+
+void Table::RestartMoveClock(int place) {
+    if (!g_.IsTournamentTable()) return;
+    // The declarer moves for the dummy, so the clock runs at the declarer's place.
+    if (place == g_.Dummy && g_.Dummy != 0) place = g_.Declarer;
+    g_.MoveClock = kMoveClockSeconds;
+    g_.MoveClockPlace = static_cast<Byte>(place);
+    seams_.view.DrawMoveClocks();
+}
+
+void Table::ClearMoveClocks() {
+    g_.MoveClock = 0;
+    g_.MoveClockPlace = 0;
+    seams_.view.DrawMoveClocks();
+}
+
+} // namespace quor

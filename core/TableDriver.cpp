@@ -1,0 +1,184 @@
+// The driver's tick, the end of a deal and the series rules for the buttons.
+
+#include <cstdlib>
+
+#include "core/CardSets.h"
+#include "core/Seats.h"
+#include "core/Table.h"
+#include "core/TableMessages.h"
+
+namespace quor {
+
+bool Table::ComputerCallsAt(int place) const {
+    if (g_.IsTournamentTable()) return false;
+    if (g_.IsLocalTable()) return place >= 1 && place <= 3;
+    return g_.IsHost() && g_.LastClientIndex == 0 && (place == 1 || place == 3);
+}
+
+bool Table::ComputerPlaysAt(int place) const {
+    if (g_.IsTournamentTable()) return false;
+    if (g_.IsLocalTable()) {
+        switch (place) {
+        case 1:
+        case 3:
+            return true;
+        case 2:
+            return g_.Dummy != 2; // the human declares and plays North's cards
+        case 4:
+            return g_.Declarer == 2; // the computer declares and plays South as dummy
+        default:
+            return false;
+        }
+    }
+    return g_.IsHost() && g_.LastClientIndex == 0 && (place == 1 || place == 3);
+}
+
+bool Table::MayGatherHere() const {
+    return g_.IsTournamentTable() ? g_.TourneySeat == 1 : (g_.IsLocalTable() || g_.IsHost());
+}
+
+void Table::Timer1Timer() {
+    if (!g_.Running) return;
+    if (g_.Phase >= 11 && controls_.Timer1Interval != 300) {
+        controls_.Timer1Interval = 300;
+        Changed();
+    }
+
+    if (!g_.AuctionOver && g_.Phase >= 1 && g_.Phase <= 4 && ComputerCallsAt(g_.Phase)) {
+        seams_.computer.BiddingDecision(g_, g_.Phase);
+        g_.Phase += 1;
+        AuctionStep(true);
+        return;
+    }
+
+    if (g_.Phase == kPhaseAuctionClosed && g_.Contract == 0) {
+        controls_.Timer1Enabled = false;
+        controls_.Button7.caption = Caption::NextGame;
+        for (int p = 1; p <= 4; ++p) seams_.view.DrawHand(p, true);
+        g_.Phase = kPhaseDealOver;
+        g_.ExitAllowed = g_.IsLocalTable() ? 1 : (g_.DealNo % 4 == 0 ? 1 : 0);
+        ApplySeriesRules(true);
+        return;
+    }
+
+    if (g_.Phase == kPhaseAuctionClosed) {
+        const int leader = NextSeat(g_.Declarer);
+        g_.Phase = static_cast<Byte>(kPhasePlayBase + leader);
+        g_.TrickLeader = static_cast<Byte>(leader);
+        g_.TrickOpener = static_cast<Byte>(leader);
+        RestartMoveClock(leader);
+        return;
+    }
+
+    if (g_.Phase >= 11 && g_.Phase <= 14 && ComputerPlaysAt(g_.Phase - kPhasePlayBase)) {
+        const int place = g_.Phase - kPhasePlayBase;
+        const int slot = seams_.computer.PlayDecision(g_, place, &seams_.view);
+        PlayCard(place, slot, true);
+        if (g_.TrickPos == 5) {
+            if (g_.IsNetworkTable()) seams_.view.Pause(2000);
+            controls_.Button7.enabled = true;
+        }
+        Changed();
+        return;
+    }
+
+    if (g_.Phase == kPhaseAllGathered) EndOfDeal();
+}
+
+void Table::ScoreDeal(int total1, int total2) {
+    g_.Scores[1] += total1;
+    g_.Scores[2] += total2;
+    seams_.view.DrawTablet(1, g_.Scores[1], total1, g_.TricksWon[1], false);
+    seams_.view.DrawTablet(2, g_.Scores[2], total2, g_.TricksWon[2], false);
+    g_.Phase = kPhaseDealOver;
+    g_.DealMargin = std::abs(total1 - total2);
+    g_.DealWinSign = total2 >= total1 ? '+' : '-';
+    seams_.view.PlaySound(g_.DealWinSign == '+' ? "WKoGutX" : "WKoBadX", false);
+}
+
+void Table::EndOfDeal() {
+    seams_.view.ShowTricksWindow(true);
+    if (g_.IsHost() || (g_.IsTournamentTable() && g_.TourneySeat == 1)) Send(HFrame("cloz", g_.OwnNumber()));
+
+    controls_.Button7.caption = Caption::NextGame;
+    controls_.Button8.caption = Caption::ExitToMenu;
+
+    if (settings_.ShowCardsAtEnd) {
+        if (g_.IsTournamentTable())
+            GiveOutServerDeck();
+        else
+            GiveOutDeck();
+        for (int p = 1; p <= 4; ++p) {
+            SortHand(g_, p);
+            seams_.view.DrawHand(p, true);
+        }
+        g_.CardsLeft.Fill(0);
+    }
+
+    g_.DealBalance = g_.Scores[2] - g_.Scores[1];
+    g_.NewTotal = g_.ProfileScore + g_.DealBalance;
+    ApplySeriesRules(false);
+    if (g_.IsLocalTable()) {
+        seams_.records.RecordDealStatistics(g_);
+        seams_.online.SendDealStatistics(g_);
+    }
+}
+
+void Table::ApplySeriesRules(bool allPassed) {
+    TButtonState& b7 = controls_.Button7;
+    TButtonState& b8 = controls_.Button8;
+    b7.caption = Caption::NextGame;
+    b8.caption = Caption::ExitToMenu;
+    b7.visible = b8.visible = true;
+    const bool sessionEnd = g_.DealNo % 4 == 0;
+    // The button comes on after the pause that lets the other copies catch up.
+    int delayedButton7 = 0;
+
+    const auto ratedRows = [&] {
+        b7.enabled = !sessionEnd;
+        b8.enabled = sessionEnd;
+        g_.ExitAllowed = 1;
+    };
+
+    if (g_.IsTournamentTable()) {
+        b7.enabled = b8.enabled = false;
+        if (sessionEnd) {
+            g_.ExitAllowed = 1;
+            if (allPassed)
+                b8.enabled = g_.TourneySeat == 1;
+            else
+                controls_.TourneyPanelButtonEnabled = g_.TourneySeat == 1;
+        } else if (g_.TourneySeat == 1) {
+            if (allPassed)
+                b7.enabled = true;
+            else
+                delayedButton7 = 3000;
+        }
+        if (allPassed && g_.AccountMode == 3) ratedRows();
+    } else if (g_.IsNetworkTable() && !(allPassed && g_.AccountMode == 3)) {
+        b7.enabled = b8.enabled = false;
+        if (sessionEnd) {
+            b8.enabled = true;
+            g_.ExitAllowed = 1;
+        } else if (g_.IsHost()) {
+            if (allPassed)
+                b7.enabled = true;
+            else
+                delayedButton7 = 5000;
+        }
+    } else if (g_.AccountMode == 3) {
+        ratedRows();
+    } else {
+        b7.enabled = g_.DealNo % 40 != 0;
+        b8.enabled = true;
+        g_.ExitAllowed = 1;
+    }
+    Changed();
+    if (delayedButton7) {
+        seams_.view.Pause(delayedButton7);
+        b7.enabled = true;
+        Changed();
+    }
+}
+
+} // namespace quor

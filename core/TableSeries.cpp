@@ -1,0 +1,98 @@
+// The end of a series, and leaving it in the middle.
+
+#include "core/Rating.h"
+#include "core/Table.h"
+
+namespace quor {
+
+void Table::BackToMenu() {
+    seams_.view.SetMusicPlaying(true);
+    seams_.view.ShowMenu();
+    controls_.Timer1Interval = 20;
+    controls_.Timer1Enabled = true;
+    controls_.MenuQuit = controls_.MenuGenCount = controls_.MenuChangeName = controls_.MenuMConv = false;
+    controls_.Button7.visible = controls_.Button8.visible = false;
+    controls_.ChatShown = false;
+    g_.MenuShown = 1;
+    g_.Running = 0;
+    controls_.HelpContext = 1;
+    Changed();
+}
+
+void Table::EndSeries() {
+    ITableView& view = seams_.view;
+    IOnlineServices& online = seams_.online;
+    const bool tournament = g_.IsTournamentTable();
+    const bool offlineRecord = g_.AccountMode <= 2 && !tournament;
+
+    view.HideTable();
+    controls_.Timer1Interval = 20;
+    const bool closedCycle = g_.AccountMode == 3 && online.SettleRatingSeries(g_.DealBalance, g_.NewTotal);
+
+    SeriesSummary summary;
+    summary.balance = g_.DealBalance;
+    summary.deals = g_.SeriesDeals;
+    summary.dealNo = g_.DealNo;
+    summary.newTotal = g_.NewTotal;
+    summary.networkRoster = g_.IsNetworkTable();
+    if (!tournament)
+        summary.rating = g_.AccountMode == 3
+                             ? online.AccountRating()
+                             : NewRating(g_.DealNo, g_.DealBalance, g_.ProfileRating, g_.DealsAtSeriesStart);
+    if (tournament) online.ReadTourneyResult();
+    seams_.records.AppendHistory(g_, summary);
+    online.SendResults12(g_, summary);
+
+    if (g_.DealNo % 40 != 0) {
+        if (g_.DealBalance > 0) view.PlaySound("WKoGood", false);
+        if (g_.DealBalance < 0) view.PlaySound("WKoBads", false);
+    }
+    int topTenPlace = 0;
+    if (offlineRecord) topTenPlace = seams_.records.FinishSeriesRecord(g_, summary);
+    if (!g_.IsLocalTable()) seams_.link.CloseConnections();
+
+    if (g_.DealNo % 40 == 0 && offlineRecord) {
+        view.ShowEndOfGameDialog(topTenPlace);
+        if (g_.IsLocalTable()) view.ShowWorldTopTenSubmission(g_.NewTotal);
+    }
+    if (g_.AccountMode == 3 && g_.IsLocalTable() && closedCycle) {
+        online.ShowWorldResultAward();
+        view.ShowEndOfGameDialog(0);
+    }
+    if (g_.AccountMode == 3) g_.AccountMode = 2;
+
+    BackToMenu();
+    if (tournament) {
+        g_.TourneyGame = 0;
+        online.OpenTournamentWindow();
+    }
+}
+
+void Table::QuitTable() {
+    if (!g_.Running) return;
+    const bool tournament = g_.IsTournamentTable();
+    if (!tournament) seams_.records.RemovePlayer(g_.PlayerSlot, g_.IsNetworkTable());
+    if (g_.AccountMode == 3) g_.AccountMode = 2;
+    seams_.view.HideTable();
+    g_.Running = 0;
+    seams_.link.CloseConnections();
+    if (tournament) ClearMoveClocks();
+    if (g_.Phase >= 1 && g_.Phase <= 4) {
+        g_.BidDialogMayClose = 1;
+        if (g_.BidDialogOpen) {
+            g_.BidDialogOpen = 0;
+            seams_.view.CloseAuctionDialog();
+        }
+    }
+    g_.TourneyGame = 0;
+    BackToMenu();
+}
+
+void Table::CloseDuringSeries() {
+    if (!g_.Running) return;
+    seams_.records.RemovePlayer(g_.PlayerSlot, g_.IsNetworkTable());
+    g_.Running = 0;
+    seams_.link.CloseConnections();
+}
+
+} // namespace quor
