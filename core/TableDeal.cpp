@@ -11,8 +11,8 @@
 namespace quor {
 namespace {
 
-// How far a copy's view is turned: seats of the host's frame (or of the
-// server) plus k give places, so that every copy sits at place 4.
+// How far a copy's view of a direct table is turned: seats of the host's
+// frame plus k give places, so that every copy sits at place 4.
 int RotationOf(int ownNumber) {
     static constexpr int kRotation[5] = {0, 0, 2, 3, 1};
     return (ownNumber >= 1 && ownNumber <= 4) ? kRotation[ownNumber] : 0;
@@ -29,6 +29,14 @@ Table::Table(TableSeams seams, std::optional<std::uint64_t> seed)
     : seams_(seams), random_(seed ? MakeGameRandom(*seed) : MakeGameRandom()) {}
 
 void Table::FillSeatRotation() {
+    if (g_.IsTournamentTable() && g_.TourneySeat >= 1 && g_.TourneySeat <= 4) {
+        // Server seats 1 and 2 are partners, as are 3 and 4: [own seat][place] -> seat.
+        static constexpr int kServerSeatAtPlace[4][4] = {
+            {3, 2, 4, 1}, {4, 1, 3, 2}, {2, 4, 1, 3}, {1, 3, 2, 4}};
+        for (int place = 1; place <= 4; ++place)
+            g_.SeatAtPlace[place] = static_cast<Byte>(kServerSeatAtPlace[g_.TourneySeat - 1][place - 1]);
+        return;
+    }
     const int k = g_.IsLocalTable() ? 0 : RotationOf(g_.OwnNumber());
     for (int place = 1; place <= 4; ++place)
         g_.SeatAtPlace[place] = static_cast<Byte>((place - 1 - k + 8) % 4 + 1);

@@ -1,0 +1,306 @@
+// Whole deals at network tables: a host with one and with three joined
+// copies, and the four seats of a tournament server table, all in one process.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/CardSets.h"
+#include "core/Shuffle.h"
+#include "core/TableMessages.h"
+#include "net/GameFrames.h"
+#include "support/TableDoubles.h"
+
+namespace quor {
+namespace {
+
+using test::ScriptedPlayers;
+using test::TableRig;
+
+// Each human answers as soon as the game waits for it: passes unless a call is
+// scripted, plays the first legal card, presses Ok whenever it is enabled.
+void Answer(TableRig& rig, std::deque<int>& humanCalls) {
+    Table& t = rig.table;
+    TGameState& g = rig.g();
+    if (!g.AuctionOver && g.Phase == 4 && g.AuctionStage == 2 && t.Controls().PassEnabled) {
+        int code = kPass;
+        if (!humanCalls.empty()) {
+            code = humanCalls.front();
+            humanCalls.pop_front();
+        }
+        t.HumanCall(code);
+    } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
+        t.AuctionOkClick();
+    } else if (g.Phase == 14 && g.Dummy != 4) {
+        t.CardAreaRelease(4, ScriptedPlayers::FirstLegalSlot(g, 4));
+    } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
+        t.CardAreaRelease(2, ScriptedPlayers::FirstLegalSlot(g, 2));
+    } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
+        t.Button7Click();
+    } else {
+        t.Timer1Timer();
+    }
+}
+
+struct DirectTable {
+    std::vector<std::unique_ptr<TableRig>> copies; // [0] host (role 1), then roles 2..
+    std::vector<std::deque<int>> humanCalls;
+
+    explicit DirectTable(int clients) {
+        for (int role = 1; role <= clients + 1; ++role) {
+            copies.push_back(std::make_unique<TableRig>(100 + role));
+            TGameState& g = copies.back()->g();
+            g.NetGame = 1;
+            g.NetRole = static_cast<Byte>(role);
+            g.LastClientIndex = clients - 1;
+            g.PlayerSlot = 6;
+            g.PlayerName = "P" + std::to_string(role);
+            g.AwaitingFirstDeck = role >= 2;
+        }
+        humanCalls.resize(copies.size());
+        TableRig& host = *copies[0];
+        // The host sends to every client and relays a client's frame to the others.
+        host.link.onSend = [this](const std::string& text) {
+            for (std::size_t i = 1; i < copies.size(); ++i) ClientReceiveFrames(copies[i]->table, text);
+        };
+        host.link.onRelay = [this](int role, const std::string& text) {
+            for (std::size_t i = 1; i < copies.size(); ++i)
+                if (static_cast<int>(i) + 1 != role) ClientReceiveFrames(copies[i]->table, text);
+        };
+        for (std::size_t i = 1; i < copies.size(); ++i)
+            copies[i]->link.onSend = [this](const std::string& text) {
+                HostReceiveFrames(copies[0]->table, copies[0]->link, text);
+            };
+    }
+    TableRig& Host() { return *copies[0]; }
+
+    void Start() {
+        for (std::size_t i = 1; i < copies.size(); ++i) copies[i]->table.StartDeal(false);
+        Host().table.StartDeal(false);
+    }
+    bool AllOver() const {
+        for (const auto& c : copies)
+            if (c->table.State().Phase != kPhaseDealOver) return false;
+        return true;
+    }
+    void PlayDeal() {
+        Host().table.Button7Click();
+        for (int step = 0; step < 5000 && !AllOver(); ++step)
+            for (std::size_t i = 0; i < copies.size(); ++i) Answer(*copies[i], humanCalls[i]);
+    }
+};
+
+// The seat (host frame) of a copy's place.
+int SeatAt(const TGameState& g, int place) {
+    return g.SeatAtPlace[place];
+}
+
+TEST(DirectTable, HostWithOneClientPlaysTheComputerSeatsAndKeepsBothCopiesEqual) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& host = t.Host();
+    TableRig& client = *t.copies[1];
+    // The client waited with the host's place marked, then took the deck as the same deal.
+    EXPECT_TRUE(client.view.HasEvent("waiting at 2"));
+    EXPECT_EQ(client.g().DealNo, 1);
+    EXPECT_EQ(client.g().SeriesDeals, 1);
+    ASSERT_EQ(host.link.sent.size(), 1u);
+    const std::string& deck = host.link.sent[0];
+    EXPECT_EQ(deck.size(), 209u);
+    EXPECT_EQ(deck[0], 'b');
+    // The client sits at host seat 2: its own hand is the host's North.
+    EXPECT_EQ(client.g().Hands[4], host.g().Hands[2]);
+    EXPECT_EQ(SeatAt(client.g(), 4), 2);
+    EXPECT_EQ(SeatAt(client.g(), 2), 4);
+    EXPECT_EQ(client.table.Controls().Button7.enabled, false);
+
+    t.humanCalls[0] = {1}; // the host opens one spade
+    t.PlayDeal();
+    ASSERT_TRUE(t.AllOver());
+    const TGameState& h = host.g();
+    const TGameState& c = client.g();
+    EXPECT_EQ(h.Contract, c.Contract);
+    EXPECT_EQ(h.TricksWon, c.TricksWon); // the same partnerships at both copies
+    EXPECT_EQ(h.TakenTricks, c.TakenTricks);
+    EXPECT_EQ(h.Scores, c.Scores);
+    EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
+    // The host's computer played West and East, with the host's role digit.
+    for (int place : host.computer.playedAt) EXPECT_TRUE(place == 1 || place == 3);
+    EXPECT_EQ(client.computer.playedAt.size(), 0u);
+    EXPECT_EQ(client.computer.bidsAsked, 0);
+    bool computerCallSent = false;
+    for (const std::string& m : host.link.sent) {
+        if (m.rfind("htg", 0) == 0 || m.rfind("hhd", 0) == 0) {
+            EXPECT_EQ(m.size(), 6u) << m;
+            EXPECT_EQ(m[5], '1') << m;
+            computerCallSent = true;
+        }
+    }
+    EXPECT_TRUE(computerCallSent);
+    EXPECT_EQ(host.link.sent.back(), "hcloz1");
+    // Deal 1 of a session of four: the host's Next comes on after five seconds; the client has none.
+    EXPECT_EQ(host.view.pauses.back(), 5000);
+    EXPECT_TRUE(host.table.Controls().Button7.enabled);
+    EXPECT_FALSE(host.table.Controls().Button8.enabled);
+    EXPECT_FALSE(client.table.Controls().Button7.enabled);
+    EXPECT_FALSE(client.table.Controls().Button8.enabled);
+    EXPECT_EQ(h.ExitAllowed, 0);
+
+    // The next deck continues the series at both copies.
+    host.table.Button7Click();
+    EXPECT_EQ(host.g().DealNo, 2);
+    EXPECT_EQ(client.g().DealNo, 2);
+    EXPECT_EQ(client.g().Hands[4], host.g().Hands[2]);
+}
+
+TEST(DirectTable, FourHumansSeeTheSameDealFromTheirOwnSeats) {
+    DirectTable t(3);
+    t.Start();
+    // Role 3 sits at host seat 1: the host shows at place 3, the first client at place 1.
+    const TGameState& r3 = t.copies[2]->g();
+    EXPECT_EQ(SeatAt(r3, 4), 1);
+    EXPECT_EQ(SeatAt(r3, 3), 4);
+    EXPECT_EQ(SeatAt(r3, 1), 2);
+    EXPECT_EQ(SeatAt(r3, 2), 3);
+    t.humanCalls[1] = {4}; // the first client (North) opens one heart
+    t.PlayDeal();
+    ASSERT_TRUE(t.AllOver());
+    const TGameState& h = t.Host().g();
+    for (const auto& copy : t.copies) {
+        const TGameState& g = copy->g();
+        EXPECT_EQ(g.Contract, 4);
+        EXPECT_EQ(g.SeatAtPlace[g.Declarer], 2); // North declares at every copy
+        // Team 2 is the own side: roles 1 and 2 sit North-South, roles 3 and 4 West-East.
+        const bool northSouth = g.NetRole <= 2;
+        EXPECT_EQ(g.TricksWon[2], northSouth ? h.TricksWon[2] : h.TricksWon[1]) << int(g.NetRole);
+        EXPECT_EQ(g.Scores[2], northSouth ? h.Scores[2] : h.Scores[1]) << int(g.NetRole);
+        EXPECT_EQ(copy->computer.playedAt.size(), 0u);
+    }
+    // Every frame a client sent reached the others through the host's relay.
+    EXPECT_FALSE(t.Host().link.relayed.empty());
+}
+
+TEST(DirectTable, DamagedFramesAreDropped) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& client = *t.copies[1];
+    const TGameState before = client.g();
+    ClientReceiveFrames(client.table, "htg991"); // not a call
+    ClientReceiveFrames(client.table, "hhd051"); // a card before the play
+    ClientReceiveFrames(client.table, "hslit1"); // no trick to gather
+    ClientReceiveFrames(client.table, "bTpTp");  // a truncated deck
+    std::string badDeck = t.Host().link.sent[0];
+    badDeck[3] = badDeck[1], badDeck[4] = badDeck[2]; // the same card twice
+    ClientReceiveFrames(client.table, badDeck);
+    EXPECT_EQ(client.g().Bids, before.Bids);
+    EXPECT_EQ(client.g().Hands, before.Hands);
+    EXPECT_EQ(client.g().Phase, before.Phase);
+    EXPECT_EQ(client.g().DealNo, before.DealNo);
+}
+
+TEST(DirectTable, TwoFramesInOneReadAreAppliedInOrder) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& client = *t.copies[1];
+    TGameState& g = client.g();
+    // Open the auction at the client and let the calls come in one read.
+    ClientReceiveFrames(client.table, "hshow1");
+    ASSERT_TRUE(client.view.auctionDialogOpen);
+    EXPECT_EQ(g.Phase, 4); // deal 1: North, the client itself, calls first
+    client.table.HumanCall(kPass);
+    ClientReceiveFrames(client.table, "htg381htg051");
+    // East and South (the host) follow North within the first lap.
+    EXPECT_EQ(g.Bids[SeatAt(g, 1)][1], kPass);
+    EXPECT_EQ(g.Bids[SeatAt(g, 2)][1], 5);
+    EXPECT_EQ(g.Phase, 3);
+}
+
+struct ServerTable {
+    std::vector<std::unique_ptr<TableRig>> seats; // [0] seat 1
+    std::vector<std::deque<int>> humanCalls;
+    GameRandom random = MakeGameRandom(7);
+
+    ServerTable() {
+        for (int seat = 1; seat <= 4; ++seat) {
+            seats.push_back(std::make_unique<TableRig>(200 + seat));
+            TGameState& g = seats.back()->g();
+            g.TourneySeat = seat;
+            g.DealNo = 0;
+            seats.back()->online.entry = PlayerTotals{"T", 1.0, 0, 300};
+            // The server relays every 50-character frame to the other three seats.
+            seats.back()->link.onSend = [this, seat](const std::string& text) {
+                std::string frame = text;
+                if (frame.size() < 50) frame.append(50 - frame.size(), '#');
+                frame[49] = static_cast<char>('0' + seat);
+                if (text == "bnext") {
+                    if (++nextRequests == 4) Deal();
+                    return;
+                }
+                for (int other = 1; other <= 4; ++other)
+                    if (other != seat) ServerTableReceiveFrames(seats[other - 1]->table, frame);
+            };
+        }
+        humanCalls.resize(4);
+    }
+    int nextRequests = 0;
+    void Deal() {
+        nextRequests = 0;
+        TGameState deck;
+        ShuffleDeck(deck, random);
+        const std::string message = DeckMessage(deck);
+        for (auto& s : seats) ServerTableReceiveFrames(s->table, message);
+    }
+    bool AllOver() const {
+        for (const auto& s : seats)
+            if (s->table.State().Phase != kPhaseDealOver) return false;
+        return true;
+    }
+};
+
+TEST(TournamentTable, FourSeatsPlayADealThroughTheServer) {
+    ServerTable t;
+    t.Deal();
+    for (auto& s : t.seats) {
+        EXPECT_EQ(s->g().TourneyGame, 1);
+        EXPECT_EQ(s->g().PlayerSlot, 8);
+        EXPECT_EQ(s->g().DealNo, 1);
+        EXPECT_EQ(s->g().NewTotal, 300);
+        EXPECT_FALSE(s->table.Controls().Button7.enabled);
+        EXPECT_EQ(s->table.Controls().TourneyPanelButtonEnabled, s->g().TourneySeat == 1);
+    }
+    // Seat 4 holds the server's first block, seat 1 the last.
+    TableRig& seat1 = *t.seats[0];
+    TableRig& seat4 = *t.seats[3];
+    for (int k = 1; k <= 13; ++k) EXPECT_TRUE(HandHasCard(seat4.g().Hands[4], seat4.g().DealtCards[k]));
+    for (int k = 40; k <= 52; ++k) EXPECT_TRUE(HandHasCard(seat1.g().Hands[4], seat1.g().DealtCards[k]));
+
+    seat1.table.TourneyPanelButtonClick(); // seat 1 opens the auction for everybody
+    t.humanCalls[1] = {2};
+    for (int step = 0; step < 5000 && !t.AllOver(); ++step)
+        for (int i = 0; i < 4; ++i) Answer(*t.seats[i], t.humanCalls[i]);
+    ASSERT_TRUE(t.AllOver());
+    for (auto& s : t.seats) {
+        EXPECT_EQ(s->g().Contract, 2);
+        EXPECT_EQ(s->computer.playedAt.size(), 0u);
+        EXPECT_EQ(s->computer.bidsAsked, 0);
+        EXPECT_EQ(s->g().TricksWon[1] + s->g().TricksWon[2], 13);
+    }
+    // Seats 1 and 2 are partners: they see the same score for their own side.
+    EXPECT_EQ(t.seats[0]->g().Scores[2], t.seats[1]->g().Scores[2]);
+    EXPECT_EQ(t.seats[0]->g().Scores[2], t.seats[2]->g().Scores[1]);
+    for (const std::string& m : seat1.link.sent) {
+        if (m[0] == 'h') {
+            EXPECT_EQ(m.size(), 6u) << m;
+        }
+    }
+    // Seat 1 may ask for the next deal after three seconds; the others wait.
+    EXPECT_TRUE(seat1.table.Controls().Button7.enabled);
+    EXPECT_EQ(seat1.view.pauses.back(), 3000);
+    EXPECT_FALSE(t.seats[1]->table.Controls().Button7.enabled);
+
+    seat1.table.Button7Click();
+    EXPECT_EQ(seat1.link.sent.back(), "bnext");
+}
+
+} // namespace
+} // namespace quor
