@@ -1,5 +1,6 @@
 #include "tools/cli/JsonIo.h"
 
+#include <charconv>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -80,6 +81,23 @@ std::string CardText(CardCode c) {
 
 void WriteOutput(std::ostream& out, const Json& j) {
     out << j.dump() << "\n";
+}
+
+int ParseCount(const std::string& text, const std::string& option, int lo, int hi) {
+    long long value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < lo || value > hi)
+        throw InputError(option + " must be a whole number within " + std::to_string(lo) + ".." +
+                         std::to_string(hi));
+    return static_cast<int>(value);
+}
+
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        throw InputError("--seed must be a whole number from 0 to 18446744073709551615");
+    return value;
 }
 
 } // namespace quor::cli

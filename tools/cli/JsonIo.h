@@ -1,6 +1,7 @@
 #pragma once
 // Reading and checking the JSON of the command-line contract.
 
+#include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -31,5 +32,9 @@ char StrainField(const Json& j, const char* key);
 std::vector<int> CallsField(const Json& j, const char* key);
 std::string CardText(CardCode c);
 void WriteOutput(std::ostream& out, const Json& j);
+// A whole decimal number of an option within [lo, hi].
+int ParseCount(const std::string& text, const std::string& option, int lo, int hi);
+// A seed: any unsigned 64-bit decimal number.
+std::uint64_t ParseSeed(const std::string& text);
 
 } // namespace quor::cli

@@ -1,0 +1,51 @@
+#pragma once
+// A table view that shows and plays nothing: quor-cli runs the real game flow
+// with it. Its tricks window books the deal as the window would.
+
+#include "core/Table.h"
+#include "core/TableView.h"
+
+namespace quor::cli {
+
+class SilentTableView : public ITableView {
+  public:
+    // The table whose deals the tricks window books; set once the table exists.
+    void Attach(Table* table) { table_ = table; }
+
+    void ControlsChanged() override {}
+    void LayOutTable() override {}
+    void HideTable() override {}
+    void ShowMenu() override {}
+    void SetMusicPlaying(bool) override {}
+    void ShowChatArea(bool) override {}
+    void DrawHand(int, bool) override {}
+    void DrawPlate(int, bool) override {}
+    void DrawDealPanel(bool) override {}
+    void DrawTablet(int, int, int, int, bool) override {}
+    void DrawTableCard(int, CardCode) override {}
+    void ClearTableCentre() override {}
+    void ShowWaitingForHost(int) override {}
+    void DrawMoveClocks() override {}
+    void FlyCard(int, int, bool, CardCode) override {}
+    void FlyTrickToWinner() override {}
+    void PlaySound(std::string_view, bool) override {}
+    void Pause(int) override {}
+    void RestoreCursor() override {}
+    void OpenAuctionDialog() override {}
+    void RefreshAuctionDialog() override {}
+    void CloseAuctionDialog() override {}
+    void ShowTricksWindow(bool scoring) override;
+    void CloseTricksWindow() override {}
+    void ShowEndOfGameDialog(int) override {}
+    void ShowWorldTopTenSubmission(int) override {}
+    void ShowReadError(const std::string&) override {}
+    void ThinkingStarted() override {}
+    void ThinkingProgress(int) override {}
+    void ThinkingFinished() override {}
+    void ThirdHandRuleApplied() override {}
+
+  private:
+    Table* table_ = nullptr;
+};
+
+} // namespace quor::cli
