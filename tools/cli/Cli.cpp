@@ -11,6 +11,8 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
     using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands = {
         {"auction", RunAuction},
+        {"score", RunScore},
+        {"bid", RunBid},
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";

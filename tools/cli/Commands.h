@@ -14,5 +14,7 @@ using Args = std::vector<std::string>;
 int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 int RunAuction(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunScore(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunBid(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace quor::cli
