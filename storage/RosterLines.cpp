@@ -1,20 +1,15 @@
 #include "storage/RosterLines.h"
 
-#include <fstream>
+#include "storage/FileText.h"
 
 namespace quor {
 
 std::optional<std::string> ReadRosterLine(const std::string& path, int slot) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || slot < 1) return std::nullopt;
-    std::string line;
-    for (int n = 1; std::getline(file, line); ++n) {
-        if (n == slot) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return line;
-        }
-    }
-    return std::nullopt;
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes || slot < 1) return std::nullopt;
+    Lines lines = SplitLines(*bytes);
+    if (static_cast<std::size_t>(slot) > lines.size()) return std::nullopt;
+    return std::move(lines[static_cast<std::size_t>(slot) - 1]);
 }
 
 } // namespace quor

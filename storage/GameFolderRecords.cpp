@@ -1,0 +1,162 @@
+#include "storage/GameFolderRecords.h"
+
+#include "core/Text1251.h"
+#include "storage/RosterFormat.h"
+
+namespace quor {
+namespace {
+
+std::string TrimmedCopy(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return std::string(text.substr(b, text.find_last_not_of(' ') - b + 1));
+}
+
+GameKind KindOf(const TGameState& g) {
+    if (g.IsTournamentTable()) return GameKind::Tournament;
+    if (g.IsNetworkTable()) return GameKind::Network;
+    if (g.AccountMode == 3) return GameKind::Account;
+    return GameKind::Local;
+}
+
+} // namespace
+
+GameFolderRecords::GameFolderRecords(std::filesystem::path gameFolder)
+    : folder_(std::move(gameFolder)), clock_([] { return std::time(nullptr); }) {}
+
+std::filesystem::path GameFolderRecords::RosterPath(bool networkRoster) const {
+    return folder_ / (networkRoster ? kNetworkRosterName : kLocalRosterName);
+}
+
+void GameFolderRecords::Notify(StorageNoticeKind kind, const std::filesystem::path& path) {
+    if (sink_) sink_(StorageNotice{kind, path});
+}
+
+WriteOutcome GameFolderRecords::Write(bool networkRoster, const Lines& lines) {
+    const WriteOutcome outcome =
+        WriteRoster(RosterPath(networkRoster), lines, writable_[networkRoster ? 1 : 0]);
+    if (outcome == WriteOutcome::Failed)
+        Notify(StorageNoticeKind::RosterWriteFailed, RosterPath(networkRoster));
+    return outcome;
+}
+
+std::optional<std::string> GameFolderRecords::ReadRecordLine(int slot, bool networkRoster,
+                                                             std::string& path) {
+    path = RosterPath(networkRoster).string();
+    std::optional<std::string> line;
+    if (const std::optional<std::string> bytes = ReadWholeFile(path); bytes && slot >= 1) {
+        Lines lines = SplitLines(*bytes);
+        if (static_cast<std::size_t>(slot) <= lines.size()) line = std::move(lines[slot - 1]);
+    }
+    if (line) {
+        seriesSlot_ = slot;
+        seriesName_ = FieldAt(*line, 1, kNameWidth);
+        seriesPasswordCode_ = FieldAt(*line, 45, 3 * kPasswordLength);
+    }
+    return line;
+}
+
+void GameFolderRecords::OpenHistoryRecord() {
+    seriesSlot_ = 0;
+    seriesName_.clear();
+    seriesPasswordCode_.clear();
+}
+
+std::string GameFolderRecords::SeriesName(const TGameState& g) const {
+    if (g.PlayerSlot >= 1 && g.PlayerSlot <= kRosterEntries && seriesSlot_ == g.PlayerSlot)
+        return seriesName_;
+    return PaddedRight(Utf8ToCp1251Lossy(g.PlayerName), kNameWidth);
+}
+
+void GameFolderRecords::AppendHistory(const TGameState& g, const SeriesSummary& s) {
+    HisStr record;
+    record.Ac = KindOf(g);
+    if (g.IsLocalTable()) {
+        record.HName = TrimmedCopy(SeriesName(g));
+    } else {
+        // The human players, from the own place round the table.
+        std::string names;
+        for (int place = 4; place >= 1; --place) {
+            const std::string name = TrimmedCopy(g.PlaceNames[place]);
+            if (name.empty() || name == "PC") continue;
+            names += (names.empty() ? "" : "/") + name;
+        }
+        record.HName = Utf8ToCp1251Lossy(names).substr(0, kHistoryNameWidth);
+    }
+    record.HKon = s.deals;
+    record.HRes = s.balance;
+    record.HRei = s.rating;
+    lastHistory_ = quor::AppendHistory(folder_, {record}, clock_());
+    if (!lastHistory_->written) Notify(StorageNoticeKind::HistoryWriteFailed, lastHistory_->path);
+}
+
+void GameFolderRecords::RecordDealStatistics(const TGameState& g) {
+    if (g.Contract == 0 || g.Declarer < 1 || g.Declarer > 4) return;
+    const StatisticsWrite outcome =
+        quor::RecordDealStatistics(folder_, g.SeatAtPlace[g.Declarer], g.DealWinSign, g.DealMargin);
+    if (outcome == StatisticsWrite::Unreadable)
+        Notify(StorageNoticeKind::StatisticsUnreadable, folder_ / kStatisticsFileName);
+    if (outcome == StatisticsWrite::Failed)
+        Notify(StorageNoticeKind::StatisticsWriteFailed, folder_ / kStatisticsFileName);
+}
+
+int GameFolderRecords::FinishSeriesRecord(const TGameState& g, const SeriesSummary& s) {
+    // The account's series go to the service, a tournament's to the tournament.
+    if (g.PlayerSlot < 1 || g.PlayerSlot > 6) return 0;
+    const bool network = s.networkRoster;
+    std::optional<Lines> lines = ReadRoster(RosterPath(network));
+    if (!lines) {
+        Notify(StorageNoticeKind::RosterUnreadable, RosterPath(network));
+        return 0;
+    }
+    const bool fromRoster = g.PlayerSlot <= kRosterEntries && seriesSlot_ == g.PlayerSlot;
+    const std::string passwordCode = fromRoster ? seriesPasswordCode_ : PasswordCode(newPlayerPassword_);
+    const std::string entry = EntryLine(SeriesName(g), s.rating, s.dealNo, s.newTotal, passwordCode);
+    RemoveEntry(*lines, g.PlayerSlot);
+    const std::optional<TopTenResult> topTen = InsertEntry(*lines, entry, s.newTotal);
+    if (topTen) result_ = *topTen;
+    Write(network, *lines);
+    return topTen ? topTen->ResultPlace : 0;
+}
+
+void GameFolderRecords::RemovePlayer(int slot, bool networkRoster) {
+    if (slot < 1 || slot > kRosterEntries) return;
+    std::optional<Lines> lines = ReadRoster(RosterPath(networkRoster));
+    if (!lines) {
+        Notify(StorageNoticeKind::RosterUnreadable, RosterPath(networkRoster));
+        return;
+    }
+    RemoveEntry(*lines, slot);
+    Write(networkRoster, *lines);
+}
+
+RosterStartCheck GameFolderRecords::CheckRosterAtStart(bool networkRoster) {
+    RosterStartCheck check = quor::CheckRosterAtStart(RosterPath(networkRoster));
+    writable_[networkRoster ? 1 : 0] = check.writable;
+    return check;
+}
+
+StatisticsVerification GameFolderRecords::VerifyStatistics() {
+    StatisticsVerification v;
+    v.status = quor::VerifyStatistics(folder_);
+    v.report = v.status != StatisticsStatus::Valid && !statisticsReported_;
+    statisticsReported_ = v.status != StatisticsStatus::Valid;
+    return v;
+}
+
+ChangeNameOutcome GameFolderRecords::ChangeName(int slot, std::string_view name, std::string_view password) {
+    std::optional<Lines> lines = ReadRoster(RosterPath(false));
+    if (!lines) return ChangeNameOutcome::Unreadable;
+    if (!ChangeEntryName(*lines, slot, name, PasswordCode(password))) return ChangeNameOutcome::NoEntry;
+    switch (Write(false, *lines)) {
+    case WriteOutcome::Written:
+        return ChangeNameOutcome::Changed;
+    case WriteOutcome::Skipped:
+        return ChangeNameOutcome::Skipped;
+    case WriteOutcome::Failed:
+        break;
+    }
+    return ChangeNameOutcome::WriteFailed;
+}
+
+} // namespace quor
