@@ -129,6 +129,10 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     const int error = WriteTo(temporary, bytes, "wb");
     std::error_code ec;
     if (error == 0) {
+        // The replacement keeps the permissions the file had.
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (!ec && std::filesystem::exists(status))
+            std::filesystem::permissions(temporary, status.permissions(), ec);
         std::filesystem::rename(temporary, path, ec);
         if (!ec) return true;
     }

@@ -102,6 +102,7 @@ void GameFolderRecords::RecordDealStatistics(const TGameState& g) {
 
 int GameFolderRecords::FinishSeriesRecord(const TGameState& g, const SeriesSummary& s) {
     // The account's series go to the service, a tournament's to the tournament.
+    result_ = TopTenResult{};
     if (g.PlayerSlot < 1 || g.PlayerSlot > 6) return 0;
     const bool network = s.networkRoster;
     std::optional<Lines> lines = ReadRoster(RosterPath(network));

@@ -50,6 +50,7 @@ class GameFolderRecords : public IPlayerRecords {
 
     // IPlayerRecords.
     std::optional<std::string> ReadRecordLine(int slot, bool networkRoster, std::string& path) override;
+    // A new series: forgets the entry the last one started from.
     void OpenHistoryRecord() override;
     void AppendHistory(const TGameState& g, const SeriesSummary& s) override;
     void RecordDealStatistics(const TGameState& g) override;
@@ -70,7 +71,8 @@ class GameFolderRecords : public IPlayerRecords {
     // The clock of the history records; the system clock unless set.
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
 
-    // ResultPlace and ResultScore of the last completed game, for the end-of-game dialog.
+    // ResultPlace and ResultScore of the last series (0 and 0 unless it completed a game),
+    // for the end-of-game dialog.
     const TopTenResult& Result() const { return result_; }
     // The history file the last series went to.
     const std::optional<HistoryAppendResult>& LastHistory() const { return lastHistory_; }

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "StorageTestFolder.h"
 #include "core/PlayerRecord.h"
@@ -227,17 +225,20 @@ TEST_F(GameFolderTest, AWriteFailureIsReportedAndTheSeriesStillEnds) {
 }
 
 TEST_F(GameFolderTest, ARosterFoundNotWritableAtStartIsNotWritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
     PlaySeries(6, 4, 100, "Pilot");
-    ASSERT_EQ(::chmod(Clb().c_str(), 0444), 0);
+    testing::UnwritableFile locked(Clb());
+    if (!locked.Done()) GTEST_SKIP() << "this file system cannot make the file unwritable";
     const RosterStartCheck check = records.CheckRosterAtStart(false);
     EXPECT_EQ(check.outcome, RosterStartOutcome::Ok);
     EXPECT_FALSE(check.writable);
     const std::string before = FileBytes(Clb());
     PlaySeries(1, 4, 100);
     records.RemovePlayer(1, false);
+    EXPECT_EQ(records.ChangeName(1, "Other", ""), ChangeNameOutcome::Skipped);
     EXPECT_EQ(FileBytes(Clb()), before);
     EXPECT_TRUE(notices.empty());
+    // The network roster was not found unwritable: its writes go on.
+    EXPECT_TRUE(records.CheckRosterAtStart(true).writable);
 }
 
 TEST_F(GameFolderTest, RosterWritesCanBeSkipped) {
