@@ -87,6 +87,18 @@ std::string MenuRatingColumn(std::string_view line) {
     return RatingText(ParseRating(field), 6);
 }
 
+std::vector<TopTenRow> TopTenRows(const Lines& lines) {
+    std::vector<TopTenRow> rows;
+    for (int k = 1; k <= kTopTenLines; ++k) {
+        const std::size_t index = static_cast<std::size_t>(kTopTenFirstLine + k - 2);
+        const std::string line = index < lines.size() ? lines[index] : std::string();
+        std::string name = Cp1251ToUtf8(FieldAt(line, 1, kNameWidth));
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        rows.push_back(TopTenRow{k, std::move(name), FieldAt(line, 21, 6)});
+    }
+    return rows;
+}
+
 RosterSums RosterChecksums(const Lines& lines) {
     RosterSums sums;
     long long position = 0;

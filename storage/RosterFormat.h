@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/FileText.h"
 
@@ -57,6 +58,15 @@ long long TopTenScore(std::string_view line);
 // ("###" while unset) and the rating with two decimals ("######" while unset).
 std::string MenuGamesColumn(std::string_view line);
 std::string MenuRatingColumn(std::string_view line);
+
+// A row of the top-ten dialog: rank 1..10, the name (UTF-8, trailing blanks
+// removed) and the six characters of the score as stored.
+struct TopTenRow {
+    int rank = 0;
+    std::string name;
+    std::string score;
+};
+std::vector<TopTenRow> TopTenRows(const Lines& lines);
 
 struct RosterSums {
     int c1 = 0, c2 = 0, c3 = 0;

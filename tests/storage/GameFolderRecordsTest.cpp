@@ -4,6 +4,7 @@
 #include "core/PlayerRecord.h"
 #include "core/Rating.h"
 #include "core/Text1251.h"
+#include "storage/GameFolder.h"
 #include "storage/GameFolderRecords.h"
 #include "storage/InitialFiles.h"
 #include "storage/RosterFormat.h"
@@ -258,6 +259,14 @@ TEST_F(GameFolderTest, AMissingRosterIsReportedAtTheSeriesEnd) {
     EXPECT_EQ(records.FinishSeriesRecord(state, SeriesSummary{0, 4, 4, 0, 0.0, false}), 0);
     EXPECT_EQ(notices, std::vector<StorageNoticeKind>{StorageNoticeKind::RosterUnreadable});
     EXPECT_FALSE(std::filesystem::exists(Clb()));
+}
+
+TEST(GameFolder, TheExecutableFolderWhenWritableElseTheUserDataFolder) {
+    TempFolder g;
+    EXPECT_EQ(DefaultGameFolder(g.Path()), g.Path());
+    const std::filesystem::path elsewhere = DefaultGameFolder(g.Path() / "not there");
+    EXPECT_EQ(elsewhere.filename(), "game");
+    EXPECT_EQ(elsewhere.parent_path().filename(), "quor");
 }
 
 } // namespace

@@ -108,6 +108,16 @@ TEST_P(InitialRosterTest, IsWellFormedAndSealed) {
     EXPECT_TRUE(check.AnnounceAtStart());
 }
 
+TEST(RosterFormat, TopTenRowsForTheDialog) {
+    const std::vector<TopTenRow> rows = TopTenRows(InitialRoster(false));
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].rank, 1);
+    EXPECT_EQ(rows[0].name, "Agata Rowan");
+    EXPECT_EQ(rows[0].score, "  2480");
+    EXPECT_EQ(rows[1].name, "Борис");
+    EXPECT_EQ(rows[9].rank, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(LocalAndNetwork, InitialRosterTest, ::testing::Bool());
 
 TEST(RosterCheck, AnyEditedCharacterOfLines1To16OrOfTheChecksumsIsIncorrect) {
