@@ -13,6 +13,8 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         {"auction", RunAuction},
         {"score", RunScore},
         {"bid", RunBid},
+        {"search", RunSearch},
+        {"bench", RunBench},
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";

@@ -16,5 +16,7 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
 int RunAuction(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunScore(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunBid(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunSearch(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunBench(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace quor::cli
