@@ -1,0 +1,41 @@
+#pragma once
+// The computer players of a table: the bidding and the card choice, with the
+// one random source of their decisions.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "ai/PlayDecision.h"
+#include "core/ComputerPlayers.h"
+
+namespace quor {
+
+class FastSearch;
+
+class ComputerPlayers : public IComputerPlayers {
+  public:
+    // seed: nullopt seeds from std::random_device; tools and tests give one so
+    // that a run can be repeated. workers: threads for the samples of a card
+    // choice, 0 for one per core (at most 2). The choice is the same either way.
+    explicit ComputerPlayers(std::optional<std::uint64_t> seed = std::nullopt, int workers = 0);
+    ~ComputerPlayers() override;
+    ComputerPlayers(const ComputerPlayers&) = delete;
+    ComputerPlayers& operator=(const ComputerPlayers&) = delete;
+
+    void BiddingDecision(TGameState& g, int seat) override;
+    int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) override;
+    // The same choice with its totals.
+    PlayChoice ChoosePlay(const TGameState& g, int place, IThinkingObserver* observer);
+
+  private:
+    std::mt19937_64 random_;
+    int workers_;
+    // Created at the first card choice: each holds a position table of its own.
+    std::vector<std::unique_ptr<FastSearch>> searches_;
+    std::vector<SearchFunction> functions_;
+};
+
+} // namespace quor
