@@ -46,7 +46,7 @@ void FastSearch::Load(const SearchPosition& pos) {
     rootTrick_ = Trick{};
     for (int i = 1; i < pos.position && i <= 4; ++i) {
         const int bit = bitOf(pos.trick[i], pos.trickRanks[i]);
-        if (bit >= 0) rootTrick_ = WithCard(rootTrick_, i, bit);
+        if (bit >= 0) rootTrick_ = rootTrick_.With(i, bit);
     }
 
     const auto pileOf = [&](const CardList& list) {
@@ -72,6 +72,7 @@ void FastSearch::Load(const SearchPosition& pos) {
 SearchResult FastSearch::Root(const SearchPosition& pos) {
     Load(pos);
     table_.Reset();
+    estimates_.Reset();
     nodes_ = 0;
     SearchResult result;
     result.row.Fill(kSlotNotSearched);
@@ -82,6 +83,7 @@ SearchResult FastSearch::Root(const SearchPosition& pos) {
 
 int FastSearch::QuickEstimate(const SearchPosition& pos) {
     Load(pos);
+    estimates_.Reset();
     const int value = QuickEstimateAt(0);
     return declaring_[0] ? value : -value;
 }
@@ -100,59 +102,70 @@ CardSet FastSearch::FollowingAllowed(int mover, bool inner, const Trick& trick) 
     constexpr int position = Position;
     const CardSet hand = hands_[mover];
     const int led = trick.Led();
-    const int T = trick.top;
-    const int TT = trick.topTrump;
+    const CardSet played = trick.Cards(position - 1);
+    const int T = HighestRank(SuitOf(played, led));
+    const int TT = trump_ != kNoSuit ? HighestRank(SuitOf(played, trump_)) : 0;
     const bool ledIsTrump = led == trump_;
     const SuitMask mine = SuitOf(hand, led);
-    const SuitMask p1 = SuitOf(hands_[(mover + 1) & 3], led);
-    const SuitMask p2 = SuitOf(hands_[(mover + 2) & 3], led);
 
     if (mine) {
         const int M = HighestRank(mine);
         const CardSet lowest = InSuit(LowestBit(mine), led);
-        CardSet allowed = hand;
-        if (M < T || (!ledIsTrump && TT > 0)) allowed &= lowest; // F1
-        if (M >= T && (ledIsTrump || TT == 0) && inner) {        // F2
-            const bool overtaken = (position == 3 && LowestRank(p1) > M) ||
-                                   (position == 2 && (LowestRank(p1) > M || LowestRank(p2) > M));
-            if (overtaken) {
-                allowed &= lowest;
-            } else {
-                const SuitMask below = mine & RanksBelow(T);
-                allowed &= ~InSuit(static_cast<SuitMask>(below & ~LowestBit(below)), led);
-            }
-            if (position == 3 && trick.RankAt(1) == T && p1 && HighestRank(p1) < T) allowed &= lowest; // F3
-            if (position == 4 && trick.SuitAt(2) == led && trick.RankAt(2) == T) allowed &= lowest;    // F4
+        // F1; its condition is the opposite of F2's first two, so nothing else applies.
+        if (M < T || (!ledIsTrump && TT > 0)) return lowest;
+        if (!inner) return hand;
+        // F2 with F3 and F4.
+        const SuitMask p1 = SuitOf(hands_[(mover + 1) & 3], led);
+        if constexpr (position == 3) {
+            if (LowestRank(p1) > M) return lowest;
+            if (trick.RankAt(1) == T && p1 && HighestRank(p1) < T) return lowest;
+        } else if constexpr (position == 2) {
+            if (LowestRank(p1) > M || LowestRank(SuitOf(hands_[(mover + 2) & 3], led)) > M) return lowest;
+        } else {
+            if (trick.SuitAt(2) == led && trick.RankAt(2) == T) return lowest;
         }
-        return allowed;
+        // Of my cards below the trick's top only the lowest.
+        const SuitMask below = mine & RanksBelow(T);
+        return hand & ~InSuit(static_cast<SuitMask>(below & ~LowestBit(below)), led);
     }
 
     CardSet allowed = 0; // V1: only the lowest card of each plain suit
     for (int s = 0; s < 4; ++s)
-        allowed |= s == trump_ ? (hand & SuitBits(s)) : InSuit(LowestBit(SuitOf(hand, s)), s);
-    const SuitMask trumps = trump_ != kNoSuit ? SuitOf(hand, trump_) : SuitMask{0};
+        if (s != trump_) allowed |= InSuit(LowestBit(SuitOf(hand, s)), s);
+    if (trump_ == kNoSuit) return allowed; // V2 to V5 are about trumps
+    const SuitMask trumps = SuitOf(hand, trump_);
+    allowed |= hand & SuitBits(trump_);
     const int MT = HighestRank(trumps);
-    const bool allTrumps = trump_ != kNoSuit && (hand & ~SuitBits(trump_)) == 0;
-    const CardSet lowestTrump = trump_ != kNoSuit ? InSuit(LowestBit(trumps), trump_) : 0;
+    const bool allTrumps = (hand & ~SuitBits(trump_)) == 0;
+    const CardSet lowestTrump = InSuit(LowestBit(trumps), trump_);
     if (TT > 0 && MT < TT) // V2
         return allTrumps ? allowed & lowestTrump : allowed & ~SuitBits(trump_);
-    if (position == 2 && inner && !ledIsTrump && p1 && p2 && trumps) allowed &= lowestTrump; // V3
-    if (position == 3 && inner && !ledIsTrump && trick.SuitAt(2) != trump_ && p1 && trumps)
-        allowed &= lowestTrump; // V4
-    if (position == 4) {        // V5
+    if constexpr (position == 2) { // V3
+        if (inner && !ledIsTrump && trumps && SuitOf(hands_[(mover + 1) & 3], led) &&
+            SuitOf(hands_[(mover + 2) & 3], led))
+            allowed &= lowestTrump;
+    } else if constexpr (position == 3) { // V4
+        if (inner && !ledIsTrump && trick.SuitAt(2) != trump_ && trumps &&
+            SuitOf(hands_[(mover + 1) & 3], led))
+            allowed &= lowestTrump;
+    } else { // V5
         const bool partnerHolds = (TT == 0 && trick.SuitAt(2) == led && trick.RankAt(2) == T) ||
                                   (TT > 0 && trick.SuitAt(2) == trump_ && trick.RankAt(2) == TT);
-        if (partnerHolds && !allTrumps) {
-            if (trump_ != kNoSuit) allowed &= ~SuitBits(trump_);
-        } else if (MT > TT && trumps) {
+        if (partnerHolds && !allTrumps)
+            allowed &= ~SuitBits(trump_);
+        else if (MT > TT && trumps)
             allowed &= InSuit(LowestBit(trumps & RanksAbove(TT)), trump_);
-        }
     }
     return allowed;
 }
 
 bool FastSearch::Claimable(int mover) const {
     const CardSet me = hands_[mover];
+    const CardSet others = hands_[(mover + 1) & 3] | hands_[(mover + 2) & 3] | hands_[(mover + 3) & 3];
+    // First the quick part: my top card of each suit I hold must beat theirs
+    // (of two disjoint rank sets the one with the top card is the larger).
+    for (int s = 0; s < 4; ++s)
+        if (SuitOf(me, s) && SuitOf(others, s) > SuitOf(me, s)) return false;
     if (trump_ != kNoSuit) {
         const int mine = CountOf(SuitOf(me, trump_));
         for (int k = 1; k <= 3; ++k)
@@ -184,6 +197,17 @@ int FastSearch::ClaimValue(int mover) const {
 }
 
 int FastSearch::QuickEstimateAt(int mover) {
+    const EstimateMemo::Key key{
+        hands_[0] | hands_[1] | hands_[2] | hands_[3], piles_[0].cards, piles_[1].cards,
+        static_cast<std::uint32_t>(tricks_[0] << 8 | tricks_[1] << 1) | (declaring_[mover] ? 1u : 0u)};
+    int value = 0;
+    if (estimates_.Find(key, value)) return value;
+    value = PlayOutEstimate(mover);
+    estimates_.Store(key, value);
+    return value;
+}
+
+int FastSearch::PlayOutEstimate(int mover) {
     CardSet toEvenSeats = 0; // seats 0 and 2 are one side, 1 and 3 the other
     CardSet toOddSeats = 0;
     int evenSeatTricks = 0;
@@ -220,24 +244,28 @@ int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     // the trick is forced. The players after the mover are still visited,
     // one node each, as the search would.
     nodes_ += 4 - position;
-    CardSet cards = 0;
-    for (int pos = 1; pos < position; ++pos) cards |= CardSet{1} << trick.cards[pos - 1];
-    for (int k = 0; k <= 4 - position; ++k) cards |= hands_[(mover + k) & 3];
+    // Those who played to the trick hold nothing any more.
+    const CardSet cards = trick.Cards(position - 1) | hands_[0] | hands_[1] | hands_[2] | hands_[3];
     // The highest trump takes it, else the highest card of the led suit.
     const int led = position == 1 ? static_cast<int>(std::countr_zero(hands_[mover])) >> 4 : trick.Led();
     const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
-    const CardSet top = CardSet{1} << HighestBitIndex(trumps ? trumps : cards & SuitBits(led));
-    int winner = mover; // the seat holding the top card, or the one that played it
-    for (int k = 0; k <= 4 - position; ++k)
-        if (hands_[(mover + k) & 3] & top) winner = (mover + k) & 3;
-    for (int pos = 1; pos < position; ++pos)
-        if (trick.cards[pos - 1] == std::countr_zero(top)) winner = (mover + pos - position) & 3;
-    std::array<PileParts, 2> piles = piles_;
-    std::array<int, 2> tricks = tricks_;
+    const int top = HighestBitIndex(trumps ? trumps : cards & SuitBits(led));
+    const CardSet topCard = CardSet{1} << top;
+    int winner = 0; // the seat still holding the top card, or the one that played it
+    if (hands_[1] & topCard)
+        winner = 1;
+    else if (hands_[2] & topCard)
+        winner = 2;
+    else if (hands_[3] & topCard)
+        winner = 3;
+    else if (!(hands_[0] & topCard))
+        for (int pos = 1; pos < position; ++pos)
+            if (trick.Bit(pos) == top) winner = (mover + pos - position) & 3;
     const int side = declaring_[winner] ? 0 : 1;
-    piles[side].AddCards(cards, rules_);
-    ++tricks[side];
-    return Value(piles[0], piles[1], tricks[0], tricks[1]);
+    PileParts pile = piles_[side];
+    pile.AddCards(cards, rules_);
+    return side == 0 ? Value(pile, piles_[1], tricks_[0] + 1, tricks_[1])
+                     : Value(piles_[0], pile, tricks_[0], tricks_[1] + 1);
 }
 
 CardSet FastSearch::LegalCards(CardSet hand, const Trick& trick) {
@@ -291,14 +319,31 @@ class Choice {
 
 } // namespace
 
-int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
-    const int winner = (mover + trick.winner) & 3; // the mover played fourth, the next one led
+inline int FastSearch::NextTrick(int leader, int depth) {
+    // The node of the next trick's start: valued at once at the depth limit
+    // and when one card each is left; searched otherwise.
+    if (depth >= depthLimit_) {
+        ++nodes_;
+        return QuickEstimateAt(leader);
+    }
+    if (cardsLeft_[leader] == 1) {
+        ++nodes_;
+        if (pruning_ && Claimable(leader)) return ClaimValue(leader);
+        return LastTrickValue(leader, 1, Trick{});
+    }
+    return SearchNode<1>(leader, depth, Trick{});
+}
+
+inline int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
+    const CardSet cards = trick.Cards(4);
+    const int winner =
+        (mover + WinningPosition(trick, cards)) & 3; // the mover played fourth, the next one led
     const int side = declaring_[winner] ? 0 : 1;
     const PileParts saved = piles_[side];
-    piles_[side].AddCards(trick.Cards(), rules_);
+    piles_[side].AddCards(cards, rules_);
     ++tricks_[side];
     const int value = cardsLeft_[mover] == 0 ? Value(piles_[0], piles_[1], tricks_[0], tricks_[1])
-                                             : SearchNode<1>(winner, depth + 1, Trick{});
+                                             : NextTrick(winner, depth + 1);
     --tricks_[side];
     piles_[side] = saved;
     return value;
@@ -311,9 +356,8 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
     std::uint64_t key = 0;
     bool useTable = false;
     if constexpr (Position == 1) {
-        if (depth >= depthLimit_) return QuickEstimateAt(mover);
+        // The depth limit and the last trick are seen to before (NextTrick).
         if (pruning_ && Claimable(mover)) return ClaimValue(mover);
-        if (cards == 1) return LastTrickValue(mover, Position, trick);
         moves = Allowed<1>(mover, true, trick);
         useTable = tableOn_ && cards >= kTableFirstLevel && cards <= kTableLastLevel;
         if (useTable) {
@@ -334,7 +378,7 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
         moves ^= card;
         hands_[mover] ^= card;
         --cardsLeft_[mover];
-        const Trick played = WithCard(trick, Position, bit);
+        const Trick played = trick.With(Position, bit);
         int value;
         if constexpr (Position < 4)
             value = SearchNode<Position + 1>((mover + 1) & 3, depth + 1, played);
@@ -378,7 +422,7 @@ void FastSearch::SearchRoot(int position, Trick trick, OneBased<int, 13>& row) {
         moves ^= card;
         hands_[0] ^= card;
         --cardsLeft_[0];
-        const Trick played = WithCard(trick, position, bit);
+        const Trick played = trick.With(position, bit);
         int value = 0;
         switch (position) {
         case 1:

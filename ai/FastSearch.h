@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "ai/CompactHands.h"
+#include "ai/EstimateMemo.h"
 #include "ai/IncrementalScore.h"
 #include "ai/PositionTable.h"
 #include "ai/SearchPosition.h"
@@ -25,43 +26,41 @@ class FastSearch {
     // The quick estimate of a trick start (position 1), from the side to move.
     int QuickEstimate(const SearchPosition& pos);
     // The position table and the play-out memory, allocated once.
-    static std::size_t MemoryBytes() { return PositionTable::MemoryBytes() + SuitPlayOut::MemoryBytes(); }
+    static std::size_t MemoryBytes() {
+        return PositionTable::MemoryBytes() + SuitPlayOut::MemoryBytes() + EstimateMemo::MemoryBytes();
+    }
 
   private:
-    // The trick so far, passed by value so that nothing has to be put back.
-    struct Trick {
-        std::array<std::uint8_t, 4> cards{}; // bit index (16 * suit + rank) of each card in order of play
-        std::uint8_t top = 0;                // T: highest rank of the led suit
-        std::uint8_t topTrump = 0;           // TT: highest trump, 0 if none
-        std::uint8_t winner = 0;             // position of the card holding the trick
-        int Led() const { return cards[0] >> 4; }
-        int SuitAt(int pos) const { return cards[pos - 1] >> 4; }
-        int RankAt(int pos) const { return cards[pos - 1] & 0xF; }
-        CardSet Cards() const {
-            return CardSet{1} << cards[0] | CardSet{1} << cards[1] | CardSet{1} << cards[2] |
-                   CardSet{1} << cards[3];
+    // The cards of the trick so far, one byte each in order of play (the
+    // card's bit index, 16 * suit + rank; 0 where none), passed by value so
+    // that nothing has to be put back.
+    class Trick {
+      public:
+        Trick() = default;
+        Trick With(int pos, int bit) const {
+            return Trick(cards_ | static_cast<std::uint32_t>(bit) << (8 * pos - 8));
         }
+        int Bit(int pos) const { return static_cast<int>(cards_ >> (8 * pos - 8)) & 0xFF; }
+        int SuitAt(int pos) const { return Bit(pos) >> 4; }
+        int RankAt(int pos) const { return Bit(pos) & 0xF; }
+        int Led() const { return SuitAt(1); }
+        // The first count cards as a set.
+        CardSet Cards(int count) const {
+            CardSet set = 0;
+            for (int pos = 1; pos <= count; ++pos) set |= CardSet{1} << Bit(pos);
+            return set;
+        }
+
+      private:
+        explicit Trick(std::uint32_t cards) : cards_(cards) {}
+        std::uint32_t cards_ = 0;
     };
-    Trick WithCard(Trick trick, int pos, int bit) const {
-        const int suit = bit >> 4;
-        const auto rank = static_cast<std::uint8_t>(bit & 0xF);
-        trick.cards[pos - 1] = static_cast<std::uint8_t>(bit);
-        if (pos == 1) {
-            trick.top = rank;
-            trick.topTrump = suit == trump_ ? rank : 0;
-            trick.winner = 1;
-            return trick;
-        }
-        // The highest trump holds the trick, else the highest card of the led suit.
-        const int led = trick.Led();
-        if (suit == trump_ && rank > trick.topTrump) {
-            trick.topTrump = rank;
-            trick.winner = static_cast<std::uint8_t>(pos);
-        } else if (trick.topTrump == 0 && suit == led && rank > trick.top) {
-            trick.winner = static_cast<std::uint8_t>(pos);
-        }
-        if (suit == led && rank > trick.top) trick.top = rank;
-        return trick;
+    // The position (1..4) of the card that wins a complete trick of these cards.
+    int WinningPosition(const Trick& trick, CardSet cards) const {
+        const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
+        const CardSet pool = trumps ? trumps : cards & SuitBits(trick.Led());
+        const int top = 63 - static_cast<int>(std::countl_zero(pool));
+        return top == trick.Bit(1) ? 1 : top == trick.Bit(2) ? 2 : top == trick.Bit(3) ? 3 : 4;
     }
 
     void Load(const SearchPosition& pos);
@@ -70,6 +69,7 @@ class FastSearch {
     void SearchRoot(int position, Trick trick, OneBased<int, 13>& row);
     template <int Position> int SearchNode(int mover, int depth, Trick trick);
     int AfterTrick(int mover, int depth, const Trick& trick); // after the mover played the fourth card
+    int NextTrick(int leader, int depth);
     static CardSet LegalCards(CardSet hand, const Trick& trick);
     // The cards the pruning rules leave; "inner" is false at the root.
     template <int Position> CardSet Allowed(int mover, bool inner, const Trick& trick) const;
@@ -77,6 +77,7 @@ class FastSearch {
     bool Claimable(int mover) const;
     int ClaimValue(int mover) const;
     int QuickEstimateAt(int mover);
+    int PlayOutEstimate(int mover);
     int LastTrickValue(int mover, int position, const Trick& trick);
     std::uint64_t KeyOf(int mover) const;
     int Value(const PileParts& declaring, const PileParts& defending, int declaringTricks,
@@ -86,6 +87,7 @@ class FastSearch {
 
     PositionTable table_;
     SuitPlayOut playOut_;
+    EstimateMemo estimates_;
     ScoreRules rules_;
     std::array<CardSet, 4> hands_{};
     std::array<int, 4> cardsLeft_{};

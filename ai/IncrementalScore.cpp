@@ -7,36 +7,24 @@ namespace quor {
 ScoreRules::ScoreRules(int contract, bool noTrump)
     : level(BidLevel(contract)), trickValue(10 * level), honourUnit(250 * level), needed(6 + level),
       trumpSuit(noTrump ? kNoSuit : kTrumpSuit) {
-    for (int s = 0; s < 4; ++s) crownFactor[s] = (NoTrump() || s == trumpSuit) ? 1000 : 500;
+    if (!noTrump) honourBits = InSuit(PileParts::kHonourRanks, kTrumpSuit);
+    // A crown is a run of three or more; doubled in trumps and at no-trump.
+    for (int s = 0; s < 4; ++s)
+        for (int length = 3; length <= 13; ++length)
+            crownPoints[s][length] = ((NoTrump() || s == trumpSuit) ? 1000 : 500) * (length - 2);
     aceBonus = {0, 0, 0, NoTrump() ? 1000 : 500, NoTrump() ? 2000 : 1000};
 }
 
-int OddValue(const ScoreRules& rules, const PileParts& declaring, const PileParts& defending,
-             int declaringTricks, int defendingTricks) {
-    const int t = rules.trickValue;
-    int value = (declaringTricks - defendingTricks) * t;
-
-    // Penalty and slams hang on the declaring side's tricks only.
-    if (declaringTricks < rules.needed) value -= (rules.needed - declaringTricks) * t * 100;
-    if (rules.level == 6) value += declaringTricks >= 12 ? 5000 : -5000;
-    if (rules.level == 7) value += declaringTricks == 13 ? 10000 : -10000;
-    if (declaringTricks == 12) value += 1000;
-    if (declaringTricks == 13) value += 2000;
-
-    if (!rules.NoTrump()) {
-        if (declaring.honours > defending.honours) value += declaring.honours * t * 10;
-        if (defending.honours > declaring.honours) value -= defending.honours * t * 10;
-    } else if (declaring.aces != defending.aces) {
-        value += declaring.aces > defending.aces ? declaring.aces * rules.honourUnit
-                                                 : -defending.aces * rules.honourUnit;
-    } else {
-        if (declaringTricks >= 7) value += declaring.aces * rules.honourUnit;
-        if (defendingTricks >= 7) value -= defending.aces * rules.honourUnit;
+void PileParts::LengthenCrowns(CardSet edges, const ScoreRules& rules) {
+    for (; edges; edges &= edges - 1) {
+        const int s = static_cast<int>(std::countr_zero(edges)) >> 4;
+        // The run of top cards from the ace down: bit 13 moved to bit 15.
+        const int length = std::countl_one(static_cast<SuitMask>(SuitOf(cards, s) << 2));
+        crowns += rules.crownPoints[s][length] - rules.crownPoints[s][crownLengths[s]];
+        crownLengths[s] = static_cast<std::uint8_t>(length);
+        crownEdges &= ~SuitBits(s);
+        if (length < 13) crownEdges |= CardBit(s, 13 - length);
     }
-
-    value += declaring.crowns + rules.aceBonus[declaring.aces];
-    value -= defending.crowns + rules.aceBonus[defending.aces];
-    return value;
 }
 
 } // namespace quor
