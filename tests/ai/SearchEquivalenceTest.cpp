@@ -20,11 +20,11 @@ namespace quor {
 namespace {
 
 // Early tricks cost the literal search the most. The debug build with the
-// sanitizers runs a tenth of the positions.
+// sanitizers runs three tenths of the positions.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 constexpr int kScale = 10;
 #else
-constexpr int kScale = 1;
+constexpr int kScale = 3;
 #endif
 
 int PositionsPerPlace(int trickNo) {

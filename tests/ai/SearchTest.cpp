@@ -109,7 +109,9 @@ TEST_P(SearchRules, PruningStopsAtTrickTenWhileFollowing) {
         const SearchPosition pos = MakePosition(spec);
         const SearchResult r = Search(pos);
         const bool pruned = trickNo == 9;
+        // Three hearts may be played, so none is forced, however few are tried.
         EXPECT_NE(r.row[SlotOf(pos, "2ч")], kSlotNotSearched);
+        EXPECT_NE(r.row[SlotOf(pos, "2ч")], kSlotForced);
         EXPECT_EQ(r.row[SlotOf(pos, "3ч")] == kSlotNotSearched, pruned) << trickNo;
         EXPECT_EQ(r.row[SlotOf(pos, "4ч")] == kSlotNotSearched, pruned) << trickNo;
         EXPECT_EQ(r.row[SlotOf(pos, "Тп")], kSlotNotSearched); // must follow suit
@@ -143,6 +145,15 @@ TEST_P(SearchRules, FourthHandDoesNotRuffPartnersTrick) {
     r = Search(pos);
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_EQ(r.row[slot] != kSlotNotSearched, slot == SlotOf(pos, "2ч")) << slot;
+
+    // At no-trump every suit is a plain suit: only the lowest of each.
+    spec.trump = kNoTrump;
+    spec.contract = kOneNoTrump;
+    spec.hands[0] = {"2ч", "5ч", "3б", "7б", "Вк"};
+    pos = MakePosition(spec);
+    r = Search(pos);
+    for (const char* card : {"2ч", "3б", "Вк"}) EXPECT_NE(r.row[SlotOf(pos, card)], kSlotNotSearched) << card;
+    for (const char* card : {"5ч", "7б"}) EXPECT_EQ(r.row[SlotOf(pos, card)], kSlotNotSearched) << card;
 }
 
 // I win the trick with any of my spades and then hold the top cards in every
@@ -187,8 +198,18 @@ TEST_P(SearchRules, QuickEstimatePlaysOutOnlySafeSuits) {
     int expected = DealScore(Pile({"Тч", "2ч", "4ч", "5ч"}), Pile({}), 1, kOneNoTrump, 7, 6).result;
     EXPECT_EQ(GetParam().quickEstimate(MakePosition(nt)), expected);
 
+    // Tricks already taken count: of the 13, 11 are decided (5 and 5 taken,
+    // the hearts' one), and the 2 left are shared.
+    nt.oddTricks = 5;
+    nt.evenTricks = 5;
+    nt.trickNo = 11;
+    expected = DealScore(Pile({"Тч", "2ч", "4ч", "5ч"}), Pile({}), 1, kOneNoTrump, 7, 6).result;
+    EXPECT_EQ(GetParam().quickEstimate(MakePosition(nt)), expected);
+
     // Hearts trump: the trumps run while anyone has one, so both of mine win.
     PositionSpec suit = nt;
+    suit.oddTricks = 0;
+    suit.evenTricks = 0;
     suit.trump = kHearts;
     suit.contract = kFourHearts;
     suit.hands = {{"Тч", "Кч", "2п"}, {"3п", "4п", "5п"}, {"2ч", "6п", "7п"}, {"8п", "9п", "3б"}};
