@@ -73,6 +73,16 @@ inline SuitMask HighestBit(SuitMask m) {
     return m ? RankBit(HighestRank(m)) : SuitMask{0};
 }
 
+// The lowest card of every suit at once: in each 16-bit lane v & -v, with
+// the lanes' top bits kept out of the addition so that no carry crosses
+// into the next suit.
+inline CardSet LowestOfEachSuit(CardSet c) {
+    constexpr CardSet kLaneTops = 0x8000800080008000ull;
+    constexpr CardSet kLaneOnes = 0x0001000100010001ull;
+    const CardSet negated = ((~c & ~kLaneTops) + kLaneOnes) ^ (~c & kLaneTops);
+    return c & negated;
+}
+
 // The place of a suit character in the hand order of the trump, kNoSuit otherwise.
 inline int SuitIndexOf(char suit, char trump) {
     const std::array<char, 4> order = SuitOrder(trump);

@@ -129,10 +129,9 @@ CardSet FastSearch::FollowingAllowed(int mover, bool inner, const Trick& trick) 
         return hand & ~InSuit(static_cast<SuitMask>(below & ~LowestBit(below)), led);
     }
 
-    CardSet allowed = 0; // V1: only the lowest card of each plain suit
-    for (int s = 0; s < 4; ++s)
-        if (s != trump_) allowed |= InSuit(LowestBit(SuitOf(hand, s)), s);
-    if (trump_ == kNoSuit) return allowed; // V2 to V5 are about trumps
+    // V1: only the lowest card of each plain suit.
+    if (trump_ == kNoSuit) return LowestOfEachSuit(hand); // V2 to V5 are about trumps
+    CardSet allowed = LowestOfEachSuit(hand) & ~SuitBits(trump_);
     const SuitMask trumps = SuitOf(hand, trump_);
     allowed |= hand & SuitBits(trump_);
     const int MT = HighestRank(trumps);
@@ -241,10 +240,9 @@ int FastSearch::PlayOutEstimate(int mover) {
 
 int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     // Everyone has one card left and no rule can take it away: the rest of
-    // the trick is forced. The players after the mover are still visited,
-    // one node each, as the search would.
-    nodes_ += 4 - position;
-    // Those who played to the trick hold nothing any more.
+    // the trick is forced. The players after the mover still count as
+    // visited, one node each, as the search would visit them. Those who
+    // played to the trick hold nothing any more.
     const CardSet cards = trick.Cards(position - 1) | hands_[0] | hands_[1] | hands_[2] | hands_[3];
     // The highest trump takes it, else the highest card of the led suit.
     const int led = position == 1 ? static_cast<int>(std::countr_zero(hands_[mover])) >> 4 : trick.Led();
@@ -261,6 +259,11 @@ int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     else if (!(hands_[0] & topCard))
         for (int pos = 1; pos < position; ++pos)
             if (trick.Bit(pos) == top) winner = (mover + pos - position) & 3;
+    // With one card each, the claim test of a trick start passes exactly when
+    // the leader's card wins, and its value is then the same: the node claims
+    // instead of playing the trick out.
+    const bool claims = pruning_ && position == 1 && winner == mover;
+    if (!claims) nodes_ += 4 - position;
     const int side = declaring_[winner] ? 0 : 1;
     PileParts pile = piles_[side];
     pile.AddCards(cards, rules_);
@@ -328,7 +331,6 @@ inline int FastSearch::NextTrick(int leader, int depth) {
     }
     if (cardsLeft_[leader] == 1) {
         ++nodes_;
-        if (pruning_ && Claimable(leader)) return ClaimValue(leader);
         return LastTrickValue(leader, 1, Trick{});
     }
     return SearchNode<1>(leader, depth, Trick{});
@@ -380,10 +382,22 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
         --cardsLeft_[mover];
         const Trick played = trick.With(Position, bit);
         int value;
-        if constexpr (Position < 4)
+        if constexpr (Position < 4) {
             value = SearchNode<Position + 1>((mover + 1) & 3, depth + 1, played);
-        else
-            value = AfterTrick(mover, depth, played);
+        } else {
+            // The trick is complete and the deal goes on (the mover had two
+            // cards or more). Written out here, not through AfterTrick: this
+            // is the busiest spot of the search.
+            const CardSet taken = played.Cards(4);
+            const int winner = (mover + WinningPosition(played, taken)) & 3;
+            const int side = declaring_[winner] ? 0 : 1;
+            const PileParts saved = piles_[side];
+            piles_[side].AddCards(taken, rules_);
+            ++tricks_[side];
+            value = NextTrick(winner, depth + 1);
+            --tricks_[side];
+            piles_[side] = saved;
+        }
         hands_[mover] ^= card;
         ++cardsLeft_[mover];
         choice.Add(value);
