@@ -15,6 +15,7 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         {"bid", RunBid},
         {"search", RunSearch},
         {"bench", RunBench},
+        {"simulate", RunSimulate},
         {"play-series", RunPlaySeries},
     };
     if (args.empty()) {

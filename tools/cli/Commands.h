@@ -18,6 +18,7 @@ int RunScore(const Args& args, std::istream& in, std::ostream& out, std::ostream
 int RunBid(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunSearch(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunBench(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunSimulate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunPlaySeries(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace quor::cli
