@@ -26,6 +26,11 @@ struct SeriesSummary {
     bool networkRoster = false;
 };
 
+struct TourneyResult {
+    int score = 0;
+    double rating = 0.0;
+};
+
 class IPlayerRecords {
   public:
     virtual ~IPlayerRecords() = default;
@@ -56,8 +61,10 @@ class IOnlineServices {
     virtual void ShowWorldResultAward() = 0;
     virtual void SendResults12(const TGameState& g, const SeriesSummary& s) = 0;
     virtual void SendDealStatistics(const TGameState& g) = 0;
-    // The tournament's result for the history record of a server-table series.
-    virtual void ReadTourneyResult() = 0;
+    // The tournament's numbers after a server-table series, for its history
+    // record: the score won (the new score less the score when the lobby
+    // opened) and the new rating; nullopt when the service does not answer.
+    virtual std::optional<TourneyResult> ReadTourneyResult() = 0;
     virtual void OpenTournamentWindow() = 0;
 };
 

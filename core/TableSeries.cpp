@@ -39,7 +39,13 @@ void Table::EndSeries() {
         summary.rating = g_.AccountMode == 3
                              ? online.AccountRating()
                              : NewRating(g_.DealNo, g_.DealBalance, g_.ProfileRating, g_.DealsAtSeriesStart);
-    if (tournament) online.ReadTourneyResult();
+    if (tournament) {
+        // The history keeps what the tournament service booked for the match.
+        if (const std::optional<TourneyResult> result = online.ReadTourneyResult()) {
+            summary.balance = result->score;
+            summary.rating = result->rating;
+        }
+    }
     seams_.records.AppendHistory(g_, summary);
     online.SendResults12(g_, summary);
 

@@ -302,5 +302,32 @@ TEST(TournamentTable, FourSeatsPlayADealThroughTheServer) {
     EXPECT_EQ(seat1.link.sent.back(), "bnext");
 }
 
+TEST(TournamentTable, TheEndOfAMatchSendsTheResultAndKeepsTheServiceNumbers) {
+    for (int seat : {1, 2}) {
+        TableRig rig;
+        TGameState& g = rig.g();
+        g.TourneyGame = 1;
+        g.TourneySeat = seat;
+        g.Running = 1;
+        g.ExitAllowed = 1;
+        g.DealNo = 8;
+        g.DealBalance = -150;
+        rig.online.tourneyResult = TourneyResult{320, 4.5};
+        rig.table.Button8Click();
+        if (seat == 1) {
+            ASSERT_FALSE(rig.link.sent.empty());
+            EXPECT_EQ(rig.link.sent[0], "o   -150   -150    150    150");
+        } else {
+            EXPECT_TRUE(rig.link.sent.empty());
+        }
+        ASSERT_EQ(rig.records.histories.size(), 1u);
+        EXPECT_EQ(rig.records.histories[0].balance, 320);
+        EXPECT_DOUBLE_EQ(rig.records.histories[0].rating, 4.5);
+        EXPECT_TRUE(rig.records.finished.empty()); // the roster is not a tournament's
+        EXPECT_EQ(g.TourneyGame, 0);
+        EXPECT_EQ(g.Running, 0);
+    }
+}
+
 } // namespace
 } // namespace quor

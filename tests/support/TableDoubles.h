@@ -178,7 +178,8 @@ class OfflineServices : public IOnlineServices {
     void ShowWorldResultAward() override {}
     void SendResults12(const TGameState&, const SeriesSummary&) override { ++results; }
     void SendDealStatistics(const TGameState&) override {}
-    void ReadTourneyResult() override {}
+    std::optional<TourneyResult> tourneyResult;
+    std::optional<TourneyResult> ReadTourneyResult() override { return tourneyResult; }
     void OpenTournamentWindow() override {}
 };
 

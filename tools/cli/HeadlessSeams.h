@@ -30,7 +30,7 @@ class NoOnlineServices : public IOnlineServices {
     void ShowWorldResultAward() override {}
     void SendResults12(const TGameState&, const SeriesSummary&) override {}
     void SendDealStatistics(const TGameState&) override {}
-    void ReadTourneyResult() override {}
+    std::optional<TourneyResult> ReadTourneyResult() override { return std::nullopt; }
     void OpenTournamentWindow() override {}
 };
 
