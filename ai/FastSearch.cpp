@@ -8,9 +8,10 @@ namespace quor {
 
 namespace {
 
+// Side codes run 1..4: 0 becomes 4, -1 becomes 3, ...
 int WrapSide(int side) {
     return (side + 7) % 4 + 1;
-} // 0 becomes 4, -1 becomes 3, ...
+}
 
 int HighestBitIndex(CardSet c) {
     return 63 - static_cast<int>(std::countl_zero(c));
@@ -238,6 +239,25 @@ int FastSearch::PlayOutEstimate(int mover) {
     return Value(piles[0], piles[1], tricks[0], tricks[1]);
 }
 
+int FastSearch::LastTrickStartValue(int leader) {
+    // One card each, led by the leader: the highest trump takes it, else the
+    // highest card of the led suit. With one card each the claim test passes
+    // exactly when the leader's card wins, and its value is then the same:
+    // the node claims instead of playing the trick out.
+    const CardSet cards = hands_[0] | hands_[1] | hands_[2] | hands_[3];
+    const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
+    const CardSet pool =
+        trumps ? trumps : cards & SuitBits(static_cast<int>(std::countr_zero(hands_[leader])) >> 4);
+    const CardSet topCard = CardSet{1} << HighestBitIndex(pool);
+    const int winner = hands_[0] & topCard ? 0 : hands_[1] & topCard ? 1 : hands_[2] & topCard ? 2 : 3;
+    if (!(pruning_ && winner == leader)) nodes_ += 3;
+    const int side = declaring_[winner] ? 0 : 1;
+    PileParts pile = piles_[side];
+    pile.AddCards(cards, rules_);
+    return side == 0 ? Value(pile, piles_[1], tricks_[0] + 1, tricks_[1])
+                     : Value(piles_[0], pile, tricks_[0], tricks_[1] + 1);
+}
+
 int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     // Everyone has one card left and no rule can take it away: the rest of
     // the trick is forced. The players after the mover still count as
@@ -245,7 +265,7 @@ int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     // played to the trick hold nothing any more.
     const CardSet cards = trick.Cards(position - 1) | hands_[0] | hands_[1] | hands_[2] | hands_[3];
     // The highest trump takes it, else the highest card of the led suit.
-    const int led = position == 1 ? static_cast<int>(std::countr_zero(hands_[mover])) >> 4 : trick.Led();
+    const int led = trick.Led();
     const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
     const int top = HighestBitIndex(trumps ? trumps : cards & SuitBits(led));
     const CardSet topCard = CardSet{1} << top;
@@ -259,11 +279,7 @@ int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
     else if (!(hands_[0] & topCard))
         for (int pos = 1; pos < position; ++pos)
             if (trick.Bit(pos) == top) winner = (mover + pos - position) & 3;
-    // With one card each, the claim test of a trick start passes exactly when
-    // the leader's card wins, and its value is then the same: the node claims
-    // instead of playing the trick out.
-    const bool claims = pruning_ && position == 1 && winner == mover;
-    if (!claims) nodes_ += 4 - position;
+    nodes_ += 4 - position;
     const int side = declaring_[winner] ? 0 : 1;
     PileParts pile = piles_[side];
     pile.AddCards(cards, rules_);
@@ -331,7 +347,7 @@ inline int FastSearch::NextTrick(int leader, int depth) {
     }
     if (cardsLeft_[leader] == 1) {
         ++nodes_;
-        return LastTrickValue(leader, 1, Trick{});
+        return LastTrickStartValue(leader);
     }
     return SearchNode<1>(leader, depth, Trick{});
 }
@@ -411,6 +427,7 @@ void FastSearch::SearchRoot(int position, Trick trick, OneBased<int, 13>& row) {
     ++nodes_;
     const CardSet hand = hands_[0];
     const CardSet legal = position == 1 ? hand : LegalCards(hand, trick);
+    if (legal == 0) return; // nothing to play: every slot stays unsearched
     if ((legal & (legal - 1)) == 0) {
         row[rootSlot_[std::countr_zero(legal)]] = kSlotForced;
         return;

@@ -78,7 +78,8 @@ class FastSearch {
     int ClaimValue(int mover) const;
     int QuickEstimateAt(int mover);
     int PlayOutEstimate(int mover);
-    int LastTrickValue(int mover, int position, const Trick& trick);
+    int LastTrickValue(int mover, int position, const Trick& trick); // position 2..4
+    int LastTrickStartValue(int leader);
     std::uint64_t KeyOf(int mover) const;
     int Value(const PileParts& declaring, const PileParts& defending, int declaringTricks,
               int defendingTricks) const {

@@ -35,9 +35,10 @@ SearchViews ViewsOf(int side, int value) {
     return side % 2 == 1 ? SearchViews{value, -value} : SearchViews{-value, value};
 }
 
+// Side codes run 1..4: 0 becomes 4, -1 becomes 3, ...
 int WrapSide(int side) {
     return (side + 7) % 4 + 1;
-} // 0 becomes 4, -1 becomes 3, ...
+}
 
 bool IsTrump(char suit, char trump) {
     return trump != kNoTrump && suit == trump;
