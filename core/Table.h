@@ -102,7 +102,6 @@ class Table {
     void OpenAuctionHere();
     void LoadPlayerTotals(bool& failed);
     void GiveOutDeck();
-    void GiveOutServerDeck();
     void FillSeatRotation();
     void ResolveTrick();
     void ApplySeriesRules(bool allPassed);

@@ -91,24 +91,13 @@ void Table::LoadPlayerTotals(bool& failed) {
 }
 
 void Table::GiveOutDeck() {
-    // Deck blocks in the host's frame: South, North, West, East.
-    static constexpr int kSeatOfBlock[4] = {4, 2, 1, 3};
+    // The deck's blocks of 13 go, in the host's frame, to South, North, West
+    // and East; the tournament server deals seat 4 first, then 3, 2 and 1.
+    static constexpr int kHostBlocks[4] = {4, 2, 1, 3};
+    static constexpr int kServerBlocks[4] = {4, 3, 2, 1};
+    const int* seatOfBlock = g_.IsTournamentTable() ? kServerBlocks : kHostBlocks;
     for (int block = 0; block < 4; ++block) {
-        const int place = PlaceOfSeat(kSeatOfBlock[block]);
-        for (int slot = 1; slot <= 13; ++slot) {
-            const int k = block * 13 + slot;
-            g_.Hands[place][slot] = g_.DealtCards[k];
-            g_.HandRanks[place][slot] = g_.DealtRanks[k];
-            g_.HandTags[place][slot] = g_.DealtTags[k];
-        }
-    }
-}
-
-void Table::GiveOutServerDeck() {
-    // The tournament server deals seat 4 first, then seats 3, 2 and 1.
-    static constexpr int kSeatOfBlock[4] = {4, 3, 2, 1};
-    for (int block = 0; block < 4; ++block) {
-        const int place = PlaceOfSeat(kSeatOfBlock[block]);
+        const int place = PlaceOfSeat(seatOfBlock[block]);
         for (int slot = 1; slot <= 13; ++slot) {
             const int k = block * 13 + slot;
             g_.Hands[place][slot] = g_.DealtCards[k];
@@ -209,10 +198,7 @@ void Table::StartDeal(bool continuing) {
         Changed();
         return;
     }
-    if (g_.IsTournamentTable())
-        GiveOutServerDeck();
-    else
-        GiveOutDeck();
+    GiveOutDeck();
 
     for (int p = 1; p <= 4; ++p) {
         SortHand(g_, p);

@@ -104,10 +104,7 @@ void Table::EndOfDeal() {
     controls_.Button8.caption = Caption::ExitToMenu;
 
     if (settings_.ShowCardsAtEnd) {
-        if (g_.IsTournamentTable())
-            GiveOutServerDeck();
-        else
-            GiveOutDeck();
+        GiveOutDeck();
         for (int p = 1; p <= 4; ++p) {
             SortHand(g_, p);
             seams_.view.DrawHand(p, true);

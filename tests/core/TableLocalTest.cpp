@@ -21,32 +21,12 @@ void StartNewPlayer(TableRig& rig, std::map<int, std::deque<int>> calls = {}) {
     rig.table.StartDeal(false);
 }
 
-// The human answers whenever the game waits for them: `humanCalls` in turn
-// (then passes), the first legal card, Ok after the auction and after every trick.
+// Plays the deal to its end: the human calls `humanCalls` (then passes) and
+// answers everything else as AnswerOrTick does.
 void PlayOut(TableRig& rig, std::deque<int> humanCalls = {}) {
-    Table& t = rig.table;
-    TGameState& g = rig.g();
-    if (g.AuctionStage == 1) t.Button7Click();
-    for (int step = 0; step < 3000 && g.Phase != kPhaseDealOver; ++step) {
-        if (!g.AuctionOver && g.Phase == 4) {
-            int code = kPass;
-            if (!humanCalls.empty()) {
-                code = humanCalls.front();
-                humanCalls.pop_front();
-            }
-            t.HumanCall(code);
-        } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
-            t.AuctionOkClick();
-        } else if (g.Phase == 14 && g.Dummy != 4) {
-            t.CardAreaRelease(4, ScriptedPlayers::FirstLegalSlot(g, 4));
-        } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
-            t.CardAreaRelease(2, ScriptedPlayers::FirstLegalSlot(g, 2));
-        } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
-            t.Button7Click();
-        } else {
-            t.Timer1Timer();
-        }
-    }
+    if (rig.g().AuctionStage == 1) rig.table.Button7Click();
+    for (int step = 0; step < 3000 && rig.g().Phase != kPhaseDealOver; ++step)
+        test::AnswerOrTick(rig, humanCalls);
 }
 
 TEST(LocalTable, StartDealShufflesDealsAndWaitsForToBegin) {

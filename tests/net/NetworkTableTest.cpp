@@ -17,31 +17,6 @@ namespace {
 using test::ScriptedPlayers;
 using test::TableRig;
 
-// Each human answers as soon as the game waits for it: passes unless a call is
-// scripted, plays the first legal card, presses Ok whenever it is enabled.
-void Answer(TableRig& rig, std::deque<int>& humanCalls) {
-    Table& t = rig.table;
-    TGameState& g = rig.g();
-    if (!g.AuctionOver && g.Phase == 4 && g.AuctionStage == 2 && t.Controls().PassEnabled) {
-        int code = kPass;
-        if (!humanCalls.empty()) {
-            code = humanCalls.front();
-            humanCalls.pop_front();
-        }
-        t.HumanCall(code);
-    } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
-        t.AuctionOkClick();
-    } else if (g.Phase == 14 && g.Dummy != 4) {
-        t.CardAreaRelease(4, ScriptedPlayers::FirstLegalSlot(g, 4));
-    } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
-        t.CardAreaRelease(2, ScriptedPlayers::FirstLegalSlot(g, 2));
-    } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
-        t.Button7Click();
-    } else {
-        t.Timer1Timer();
-    }
-}
-
 struct DirectTable {
     std::vector<std::unique_ptr<TableRig>> copies; // [0] host (role 1), then roles 2..
     std::vector<std::deque<int>> humanCalls;
@@ -86,7 +61,7 @@ struct DirectTable {
     void PlayDeal() {
         Host().table.Button7Click();
         for (int step = 0; step < 5000 && !AllOver(); ++step)
-            for (std::size_t i = 0; i < copies.size(); ++i) Answer(*copies[i], humanCalls[i]);
+            for (std::size_t i = 0; i < copies.size(); ++i) test::AnswerOrTick(*copies[i], humanCalls[i]);
     }
 };
 
@@ -277,7 +252,7 @@ TEST(TournamentTable, FourSeatsPlayADealThroughTheServer) {
     seat1.table.TourneyPanelButtonClick(); // seat 1 opens the auction for everybody
     t.humanCalls[1] = {2};
     for (int step = 0; step < 5000 && !t.AllOver(); ++step)
-        for (int i = 0; i < 4; ++i) Answer(*t.seats[i], t.humanCalls[i]);
+        for (int i = 0; i < 4; ++i) test::AnswerOrTick(*t.seats[i], t.humanCalls[i]);
     ASSERT_TRUE(t.AllOver());
     for (auto& s : t.seats) {
         EXPECT_EQ(s->g().Contract, 2);

@@ -184,6 +184,12 @@ class OfflineServices : public IOnlineServices {
 };
 
 // A table with its doubles; the tricks window books a deal as ten points per trick.
+struct TableRig;
+// The human at a table answers as soon as the game waits for it: calls the next
+// of `humanCalls` (then passes), plays the first legal card, presses Ok whenever
+// it is enabled. Otherwise the driver ticks. One step.
+void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls);
+
 struct TableRig {
     RecordingView view;
     RecordingLink link;
@@ -209,5 +215,28 @@ struct TableRig {
         return done();
     }
 };
+
+inline void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls) {
+    Table& t = rig.table;
+    TGameState& g = rig.g();
+    if (!g.AuctionOver && g.Phase == 4 && g.AuctionStage == 2 && t.Controls().PassEnabled) {
+        int code = kPass;
+        if (!humanCalls.empty()) {
+            code = humanCalls.front();
+            humanCalls.pop_front();
+        }
+        t.HumanCall(code);
+    } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
+        t.AuctionOkClick();
+    } else if (g.Phase == 14 && g.Dummy != 4) {
+        t.CardAreaRelease(4, ScriptedPlayers::FirstLegalSlot(g, 4));
+    } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
+        t.CardAreaRelease(2, ScriptedPlayers::FirstLegalSlot(g, 2));
+    } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
+        t.Button7Click();
+    } else {
+        t.Timer1Timer();
+    }
+}
 
 } // namespace quor::test

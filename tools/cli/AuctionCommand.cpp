@@ -5,6 +5,7 @@
 
 #include "core/AuctionRules.h"
 #include "core/Seats.h"
+#include "tools/cli/AuctionInput.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/JsonIo.h"
 
@@ -16,18 +17,7 @@ int RunAuction(const Args&, std::istream& in, std::ostream& out, std::ostream&) 
     const std::vector<int> calls = CallsField(input, "calls");
 
     TGameState g;
-    int seat = first;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (AuctionClosed(g))
-            throw InputError("call " + std::to_string(i + 1) + " comes after the auction is over");
-        const int code = calls[i];
-        if (IsBid(code) && code <= FindContract(g).contract)
-            throw InputError("call " + std::to_string(i + 1) + " (" + std::to_string(code) +
-                             ") is not higher than the highest bid");
-        WriteCall(g, seat, code);
-        RebuildLastCalls(g);
-        seat = NextSeat(seat);
-    }
+    ReplayAuction(g, first, calls);
 
     Json laps = Json::array();
     int lastLap = 0;

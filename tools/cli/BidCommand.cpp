@@ -8,6 +8,7 @@
 #include "core/AuctionRules.h"
 #include "core/CardSets.h"
 #include "core/Seats.h"
+#include "tools/cli/AuctionInput.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/JsonIo.h"
 
@@ -32,18 +33,7 @@ int RunBid(const Args&, std::istream& in, std::ostream& out, std::ostream&) {
     }
     SortHand(g, seat);
 
-    int due = first;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (AuctionClosed(g))
-            throw InputError("call " + std::to_string(i + 1) + " comes after the auction is over");
-        const int code = calls[i];
-        if (IsBid(code) && code <= FindContract(g).contract)
-            throw InputError("call " + std::to_string(i + 1) + " (" + std::to_string(code) +
-                             ") is not higher than the highest bid");
-        WriteCall(g, due, code);
-        RebuildLastCalls(g);
-        due = NextSeat(due);
-    }
+    const int due = ReplayAuction(g, first, calls);
     if (AuctionClosed(g)) throw InputError("the auction is over: no call is due");
     if (seat != due)
         throw InputError("seat " + std::to_string(seat) + " is not due: after " +
