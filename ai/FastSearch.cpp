@@ -30,6 +30,8 @@ void FastSearch::Load(const SearchPosition& pos) {
     };
 
     trump_ = pos.trump == kNoTrump ? kNoSuit : kTrumpSuit;
+    trumpBits_ = trump_ != kNoSuit ? SuitBits(trump_) : 0;
+    holder_.fill(0);
     rules_ = ScoreRules(pos.contract, pos.trump == kNoTrump);
     rootSlot_.fill(0);
     for (int seat = 0; seat < 4; ++seat) {
@@ -39,6 +41,7 @@ void FastSearch::Load(const SearchPosition& pos) {
             const int bit = bitOf(hand.codes[slot], hand.ranks[slot]);
             if (bit < 0) continue;
             hands_[seat] |= CardSet{1} << bit;
+            holder_[bit] = static_cast<std::uint8_t>(seat);
             if (seat == 0) rootSlot_[bit] = slot;
         }
         cardsLeft_[seat] = CountOf(hands_[seat]);
@@ -47,7 +50,9 @@ void FastSearch::Load(const SearchPosition& pos) {
     rootTrick_ = Trick{};
     for (int i = 1; i < pos.position && i <= 4; ++i) {
         const int bit = bitOf(pos.trick[i], pos.trickRanks[i]);
-        if (bit >= 0) rootTrick_ = rootTrick_.With(i, bit);
+        if (bit < 0) continue;
+        rootTrick_ = rootTrick_.With(i, bit);
+        holder_[bit] = static_cast<std::uint8_t>((i - pos.position) & 3); // the seats before the root player
     }
 
     const auto pileOf = [&](const CardList& list) {
@@ -73,7 +78,6 @@ void FastSearch::Load(const SearchPosition& pos) {
 SearchResult FastSearch::Root(const SearchPosition& pos) {
     Load(pos);
     table_.Reset();
-    estimates_.Reset();
     nodes_ = 0;
     SearchResult result;
     result.row.Fill(kSlotNotSearched);
@@ -84,8 +88,7 @@ SearchResult FastSearch::Root(const SearchPosition& pos) {
 
 int FastSearch::QuickEstimate(const SearchPosition& pos) {
     Load(pos);
-    estimates_.Reset();
-    const int value = QuickEstimateAt(0);
+    const int value = PlayOutEstimate(0);
     return declaring_[0] ? value : -value;
 }
 
@@ -103,7 +106,7 @@ CardSet FastSearch::FollowingAllowed(int mover, bool inner, const Trick& trick) 
     constexpr int position = Position;
     const CardSet hand = hands_[mover];
     const int led = trick.Led();
-    const CardSet played = trick.Cards(position - 1);
+    const CardSet played = trick.Cards();
     const int T = HighestRank(SuitOf(played, led));
     const int TT = trump_ != kNoSuit ? HighestRank(SuitOf(played, trump_)) : 0;
     const bool ledIsTrump = led == trump_;
@@ -196,17 +199,6 @@ int FastSearch::ClaimValue(int mover) const {
     return Value(piles[0], piles[1], tricks[0], tricks[1]);
 }
 
-int FastSearch::QuickEstimateAt(int mover) {
-    const EstimateMemo::Key key{
-        hands_[0] | hands_[1] | hands_[2] | hands_[3], piles_[0].cards, piles_[1].cards,
-        static_cast<std::uint32_t>(tricks_[0] << 8 | tricks_[1] << 1) | (declaring_[mover] ? 1u : 0u)};
-    int value = 0;
-    if (estimates_.Find(key, value)) return value;
-    value = PlayOutEstimate(mover);
-    estimates_.Store(key, value);
-    return value;
-}
-
 int FastSearch::PlayOutEstimate(int mover) {
     CardSet toEvenSeats = 0; // seats 0 and 2 are one side, 1 and 3 the other
     CardSet toOddSeats = 0;
@@ -245,11 +237,7 @@ int FastSearch::LastTrickStartValue(int leader) {
     // exactly when the leader's card wins, and its value is then the same:
     // the node claims instead of playing the trick out.
     const CardSet cards = hands_[0] | hands_[1] | hands_[2] | hands_[3];
-    const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
-    const CardSet pool =
-        trumps ? trumps : cards & SuitBits(static_cast<int>(std::countr_zero(hands_[leader])) >> 4);
-    const CardSet topCard = CardSet{1} << HighestBitIndex(pool);
-    const int winner = hands_[0] & topCard ? 0 : hands_[1] & topCard ? 1 : hands_[2] & topCard ? 2 : 3;
+    const int winner = holder_[TopCard(cards, static_cast<int>(std::countr_zero(hands_[leader])) >> 4)];
     if (!(pruning_ && winner == leader)) nodes_ += 3;
     const int side = declaring_[winner] ? 0 : 1;
     PileParts pile = piles_[side];
@@ -258,27 +246,13 @@ int FastSearch::LastTrickStartValue(int leader) {
                      : Value(piles_[0], pile, tricks_[0], tricks_[1] + 1);
 }
 
-int FastSearch::LastTrickValue(int mover, int position, const Trick& trick) {
+int FastSearch::LastTrickValue(int position, const Trick& trick) {
     // Everyone has one card left and no rule can take it away: the rest of
     // the trick is forced. The players after the mover still count as
     // visited, one node each, as the search would visit them. Those who
     // played to the trick hold nothing any more.
-    const CardSet cards = trick.Cards(position - 1) | hands_[0] | hands_[1] | hands_[2] | hands_[3];
-    // The highest trump takes it, else the highest card of the led suit.
-    const int led = trick.Led();
-    const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
-    const int top = HighestBitIndex(trumps ? trumps : cards & SuitBits(led));
-    const CardSet topCard = CardSet{1} << top;
-    int winner = 0; // the seat still holding the top card, or the one that played it
-    if (hands_[1] & topCard)
-        winner = 1;
-    else if (hands_[2] & topCard)
-        winner = 2;
-    else if (hands_[3] & topCard)
-        winner = 3;
-    else if (!(hands_[0] & topCard))
-        for (int pos = 1; pos < position; ++pos)
-            if (trick.Bit(pos) == top) winner = (mover + pos - position) & 3;
+    const CardSet cards = trick.Cards() | hands_[0] | hands_[1] | hands_[2] | hands_[3];
+    const int winner = holder_[TopCard(cards, trick.Led())];
     nodes_ += 4 - position;
     const int side = declaring_[winner] ? 0 : 1;
     PileParts pile = piles_[side];
@@ -343,7 +317,7 @@ inline int FastSearch::NextTrick(int leader, int depth) {
     // and when one card each is left; searched otherwise.
     if (depth >= depthLimit_) {
         ++nodes_;
-        return QuickEstimateAt(leader);
+        return PlayOutEstimate(leader);
     }
     if (cardsLeft_[leader] == 1) {
         ++nodes_;
@@ -353,9 +327,8 @@ inline int FastSearch::NextTrick(int leader, int depth) {
 }
 
 inline int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
-    const CardSet cards = trick.Cards(4);
-    const int winner =
-        (mover + WinningPosition(trick, cards)) & 3; // the mover played fourth, the next one led
+    const CardSet cards = trick.Cards();
+    const int winner = holder_[TopCard(cards, trick.Led())];
     const int side = declaring_[winner] ? 0 : 1;
     const PileParts saved = piles_[side];
     piles_[side].AddCards(cards, rules_);
@@ -384,7 +357,7 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
             if (table_.Find(cards, key, stored)) return stored;
         }
     } else {
-        if (cards == 1) return LastTrickValue(mover, Position, trick);
+        if (cards == 1) return LastTrickValue(Position, trick);
         moves = LegalCards(hands_[mover], trick) & Allowed<Position>(mover, true, trick);
     }
 
@@ -404,8 +377,8 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
             // The trick is complete and the deal goes on (the mover had two
             // cards or more). Written out here, not through AfterTrick: this
             // is the busiest spot of the search.
-            const CardSet taken = played.Cards(4);
-            const int winner = (mover + WinningPosition(played, taken)) & 3;
+            const CardSet taken = played.Cards();
+            const int winner = holder_[TopCard(taken, played.Led())];
             const int side = declaring_[winner] ? 0 : 1;
             const PileParts saved = piles_[side];
             piles_[side].AddCards(taken, rules_);

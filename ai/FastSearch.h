@@ -2,7 +2,7 @@
 // The play search with the same rules, the same order of moves, the same
 // position table behaviour and so the same results and node counts as the
 // literal one, on card sets: a hand or a pile is one 64-bit word, the deal
-// score is kept in parts as cards join the piles, and the position table is
+// score is read off the piles' sets by table, and the position table is
 // hashed. Nothing is allocated while searching; one object per thread, reused
 // for every sample.
 
@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "ai/CompactHands.h"
-#include "ai/EstimateMemo.h"
 #include "ai/IncrementalScore.h"
 #include "ai/PositionTable.h"
 #include "ai/SearchPosition.h"
@@ -26,41 +25,36 @@ class FastSearch {
     // The quick estimate of a trick start (position 1), from the side to move.
     int QuickEstimate(const SearchPosition& pos);
     // The position table and the play-out memory, allocated once.
-    static std::size_t MemoryBytes() {
-        return PositionTable::MemoryBytes() + SuitPlayOut::MemoryBytes() + EstimateMemo::MemoryBytes();
-    }
+    static std::size_t MemoryBytes() { return PositionTable::MemoryBytes() + SuitPlayOut::MemoryBytes(); }
 
   private:
     // The cards of the trick so far, one byte each in order of play (the
-    // card's bit index, 16 * suit + rank; 0 where none), passed by value so
-    // that nothing has to be put back.
+    // card's bit index, 16 * suit + rank; 0 where none) and as a set, passed
+    // by value so that nothing has to be put back.
     class Trick {
       public:
         Trick() = default;
         Trick With(int pos, int bit) const {
-            return Trick(cards_ | static_cast<std::uint32_t>(bit) << (8 * pos - 8));
+            return Trick(bytes_ | static_cast<std::uint32_t>(bit) << (8 * pos - 8),
+                         cards_ | CardSet{1} << bit);
         }
-        int Bit(int pos) const { return static_cast<int>(cards_ >> (8 * pos - 8)) & 0xFF; }
+        int Bit(int pos) const { return static_cast<int>(bytes_ >> (8 * pos - 8)) & 0xFF; }
         int SuitAt(int pos) const { return Bit(pos) >> 4; }
         int RankAt(int pos) const { return Bit(pos) & 0xF; }
         int Led() const { return SuitAt(1); }
-        // The first count cards as a set.
-        CardSet Cards(int count) const {
-            CardSet set = 0;
-            for (int pos = 1; pos <= count; ++pos) set |= CardSet{1} << Bit(pos);
-            return set;
-        }
+        // The cards played so far as a set.
+        CardSet Cards() const { return cards_; }
 
       private:
-        explicit Trick(std::uint32_t cards) : cards_(cards) {}
-        std::uint32_t cards_ = 0;
+        Trick(std::uint32_t bytes, CardSet cards) : bytes_(bytes), cards_(cards) {}
+        std::uint32_t bytes_ = 0;
+        CardSet cards_ = 0;
     };
-    // The position (1..4) of the card that wins a complete trick of these cards.
-    int WinningPosition(const Trick& trick, CardSet cards) const {
-        const CardSet trumps = trump_ != kNoSuit ? cards & SuitBits(trump_) : 0;
-        const CardSet pool = trumps ? trumps : cards & SuitBits(trick.Led());
-        const int top = 63 - static_cast<int>(std::countl_zero(pool));
-        return top == trick.Bit(1) ? 1 : top == trick.Bit(2) ? 2 : top == trick.Bit(3) ? 3 : 4;
+    // The card that takes a trick of these cards: the highest trump, else the
+    // highest card of the led suit. Trumps are suit 3, the top lane, so the
+    // highest card of the led suit and the trumps together is the one.
+    int TopCard(CardSet cards, int led) const {
+        return 63 - static_cast<int>(std::countl_zero(cards & (SuitBits(led) | trumpBits_)));
     }
 
     void Load(const SearchPosition& pos);
@@ -76,9 +70,8 @@ class FastSearch {
     template <int Position> CardSet FollowingAllowed(int mover, bool inner, const Trick& trick) const;
     bool Claimable(int mover) const;
     int ClaimValue(int mover) const;
-    int QuickEstimateAt(int mover);
     int PlayOutEstimate(int mover);
-    int LastTrickValue(int mover, int position, const Trick& trick); // position 2..4
+    int LastTrickValue(int position, const Trick& trick); // position 2..4
     int LastTrickStartValue(int leader);
     std::uint64_t KeyOf(int mover) const;
     int Value(const PileParts& declaring, const PileParts& defending, int declaringTricks,
@@ -88,7 +81,6 @@ class FastSearch {
 
     PositionTable table_;
     SuitPlayOut playOut_;
-    EstimateMemo estimates_;
     ScoreRules rules_;
     std::array<CardSet, 4> hands_{};
     std::array<int, 4> cardsLeft_{};
@@ -97,6 +89,8 @@ class FastSearch {
     std::array<PileParts, 2> piles_{}; // [0] the declaring side's, [1] the defenders'
     std::array<int, 2> tricks_{};      // the same order
     int trump_ = kNoSuit;
+    CardSet trumpBits_ = 0;                 // the trump suit's cards, none at no-trump
+    std::array<std::uint8_t, 64> holder_{}; // seat that holds or held each card, by bit index
     int depthLimit_ = 0;
     bool pruning_ = false;
     bool tableOn_ = false;

@@ -72,8 +72,8 @@ TEST(SearchParts, QuickEstimateAgreesOnRandomTrickStarts) {
         }
 }
 
-// Random piles, every contract, every split of the tricks: the parts kept
-// card by card give DealScore's result with the declaring pile first.
+// Random piles, every contract, every split of the tricks: the value read off
+// the piles' card sets is DealScore's result with the declaring pile first.
 TEST(SearchParts, IncrementalScoreIsTheDealScore) {
     std::mt19937_64 rng(7);
     int withCrowns = 0;
@@ -99,10 +99,13 @@ TEST(SearchParts, IncrementalScoreIsTheDealScore) {
             AppendToList(pile == 0 ? declaring : defending, c);
             (pile == 0 ? declaringParts : defendingParts).AddCards(bit, rules);
         }
-        withCrowns += (declaringParts.crowns > 0 || defendingParts.crowns > 0) ? 1 : 0;
-        withManyAces += (declaringParts.aces >= 3 || defendingParts.aces >= 3) ? 1 : 0;
-        const int declaringTricks = static_cast<int>(rng() % 14);
-        const int defendingTricks = static_cast<int>(rng() % (14 - declaringTricks));
+        withCrowns += (declaringParts.Crowns(rules) > 0 || defendingParts.Crowns(rules) > 0) ? 1 : 0;
+        withManyAces += (declaringParts.Aces() >= 3 || defendingParts.Aces() >= 3) ? 1 : 0;
+        int declaringTricks = static_cast<int>(rng() % 14);
+        int defendingTricks = static_cast<int>(rng() % (14 - declaringTricks));
+        // Now and then counts past the score's tables, as only a malformed
+        // position could bring: worked out instead of looked up.
+        if (round % 50 == 49) (round % 100 == 99 ? declaringTricks : defendingTricks) += 14;
         ASSERT_EQ(OddValue(rules, declaringParts, defendingParts, declaringTricks, defendingTricks),
                   DealScore(declaring, defending, 1, contract, declaringTricks, defendingTricks).result)
             << "round " << round;
@@ -111,6 +114,36 @@ TEST(SearchParts, IncrementalScoreIsTheDealScore) {
     }
     EXPECT_GT(withCrowns, 300);
     EXPECT_GT(withManyAces, 300);
+}
+
+// Every length of the run from the ace in every suit, in a trump and the
+// no-trump contract, with the next rank down in the other pile: the crown
+// table against DealScore.
+TEST(SearchParts, IncrementalScoreCountsEveryCrownLength) {
+    for (const int contract : {3, 4, 10}) {
+        const char trump = TrumpOfContract(contract);
+        const ScoreRules rules(contract, trump == kNoTrump);
+        for (const char suit : SuitOrder(trump))
+            for (int run = 0; run <= 13; ++run) {
+                CardList declaring;
+                CardList defending;
+                ClearCardList(declaring);
+                ClearCardList(defending);
+                PileParts declaringParts;
+                PileParts defendingParts;
+                for (int rank = 13; rank >= 1; --rank) {
+                    const bool inRun = rank > 13 - run;
+                    if (!inRun && rank != 13 - run) continue;
+                    const CardCode c{RankCharOfValue(rank), suit};
+                    AppendToList(inRun ? declaring : defending, c);
+                    (inRun ? declaringParts : defendingParts)
+                        .AddCards(CardBit(SuitIndexOf(suit, trump), rank), rules);
+                }
+                ASSERT_EQ(OddValue(rules, declaringParts, defendingParts, 7, 6),
+                          DealScore(declaring, defending, 1, contract, 7, 6).result)
+                    << "contract " << contract << " suit " << suit << " run " << run;
+            }
+    }
 }
 
 } // namespace
