@@ -59,15 +59,11 @@ void FastSearch::Load(const SearchPosition& pos) {
         CardSet cards = 0;
         for (const CardCode& c : list)
             if (const int bit = bitOf(c, RankValue(c)); bit >= 0) cards |= CardSet{1} << bit;
-        PileParts parts;
-        parts.AddCards(cards, rules_);
-        return parts;
+        return cards;
     };
-    const PileParts own = pileOf(pos.ownPile);
-    const PileParts other = pileOf(pos.otherPile);
-    piles_[0] = declaring_[0] ? own : other;
-    piles_[1] = declaring_[0] ? other : own;
-    tricks_ = {pos.oddTricks, pos.evenTricks};
+    const CardSet own = pileOf(pos.ownPile);
+    const CardSet other = pileOf(pos.otherPile);
+    tally_ = {declaring_[0] ? own : other, declaring_[0] ? other : own, pos.oddTricks, pos.evenTricks};
 
     const SearchSwitches switches = SwitchesOf(pos.trickNo, pos.position);
     depthLimit_ = switches.depthLimit;
@@ -88,7 +84,7 @@ SearchResult FastSearch::Root(const SearchPosition& pos) {
 
 int FastSearch::QuickEstimate(const SearchPosition& pos) {
     Load(pos);
-    const int value = PlayOutEstimate(0);
+    const int value = PlayOutEstimate(0, tally_);
     return declaring_[0] ? value : -value;
 }
 
@@ -191,59 +187,63 @@ bool FastSearch::Claimable(int mover) const {
 }
 
 int FastSearch::ClaimValue(int mover) const {
-    std::array<PileParts, 2> piles = piles_;
-    std::array<int, 2> tricks = tricks_;
-    const int mine = declaring_[mover] ? 0 : 1;
-    piles[mine].AddCards(hands_[0] | hands_[1] | hands_[2] | hands_[3], rules_);
-    tricks[mine] += cardsLeft_[mover];
-    return Value(piles[0], piles[1], tricks[0], tricks[1]);
+    const CardSet held = Held();
+    const int tricks = cardsLeft_[mover];
+    const bool declaring = declaring_[mover];
+    return Tally{tally_.declaringPile | (declaring ? held : 0), tally_.defendingPile | (declaring ? 0 : held),
+                 tally_.declaringTricks + (declaring ? tricks : 0),
+                 tally_.defendingTricks + (declaring ? 0 : tricks)}
+        .Value(rules_);
 }
 
-int FastSearch::PlayOutEstimate(int mover) {
+int FastSearch::PlayOutEstimate(int mover, const Tally& tally) {
+    // A plain suit is played out while every hand holds it, the trump suit
+    // while any hand does. In each suit's lane, bit 15 marks a hand that
+    // holds the suit (a lane is at most 0x3FFE, so nothing carries over).
+    constexpr CardSet kLaneTops = 0x8000800080008000ull;
+    constexpr CardSet kLaneFill = 0x7FFF7FFF7FFF7FFFull;
+    const auto holds = [](CardSet hand) { return (hand + kLaneFill) & kLaneTops; };
+    const CardSet trumpTop = trump_ != kNoSuit ? InSuit(0x8000, trump_) : 0;
+    const CardSet everyHandHolds = holds(hands_[0]) & holds(hands_[1]) & holds(hands_[2]) & holds(hands_[3]);
+    CardSet played = (everyHandHolds & ~trumpTop) | (holds(Held()) & trumpTop);
+
     CardSet toEvenSeats = 0; // seats 0 and 2 are one side, 1 and 3 the other
     CardSet toOddSeats = 0;
     int evenSeatTricks = 0;
     int oddSeatTricks = 0;
-    for (int s = 0; s < 4; ++s) {
-        const SuitMask h0 = SuitOf(hands_[0], s), h1 = SuitOf(hands_[1], s), h2 = SuitOf(hands_[2], s),
-                       h3 = SuitOf(hands_[3], s);
-        const bool trumpSuit = s == trump_;
-        if (trumpSuit ? (h0 | h1 | h2 | h3) == 0 : (h0 == 0 || h1 == 0 || h2 == 0 || h3 == 0)) continue;
-        const SuitPlayOutResult r = playOut_.Run(h0, h1, h2, h3, trumpSuit);
+    for (; played; played &= played - 1) {
+        const int s = static_cast<int>(std::countr_zero(played)) >> 4;
+        const SuitPlayOutResult r = playOut_.Run(SuitOf(hands_[0], s), SuitOf(hands_[1], s),
+                                                 SuitOf(hands_[2], s), SuitOf(hands_[3], s), s == trump_);
         toEvenSeats |= InSuit(r.toEvenSeats, s);
         toOddSeats |= InSuit(r.toOddSeats, s);
         evenSeatTricks += r.evenSeatTricks;
         oddSeatTricks += r.oddSeatTricks;
     }
-    std::array<PileParts, 2> piles = piles_;
-    std::array<int, 2> tricks = tricks_;
-    const int even = declaring_[0] ? 0 : 1;
-    piles[even].AddCards(toEvenSeats, rules_);
-    piles[1 - even].AddCards(toOddSeats, rules_);
-    tricks[even] += evenSeatTricks;
-    tricks[1 - even] += oddSeatTricks;
+    const bool evenDeclare = declaring_[0];
+    Tally t{tally.declaringPile | (evenDeclare ? toEvenSeats : toOddSeats),
+            tally.defendingPile | (evenDeclare ? toOddSeats : toEvenSeats),
+            tally.declaringTricks + (evenDeclare ? evenSeatTricks : oddSeatTricks),
+            tally.defendingTricks + (evenDeclare ? oddSeatTricks : evenSeatTricks)};
 
     // The tricks nobody has yet are shared, the odd one to the side to move.
-    const int undecided = 13 - (tricks[0] + tricks[1]);
-    const int mine = declaring_[mover] ? 0 : 1;
-    tricks[mine] += undecided / 2 + (undecided % 2 != 0 ? 1 : 0);
-    tricks[1 - mine] += undecided / 2;
-    return Value(piles[0], piles[1], tricks[0], tricks[1]);
+    const int undecided = 13 - (t.declaringTricks + t.defendingTricks);
+    const int more = undecided / 2 + (undecided % 2 != 0 ? 1 : 0);
+    const int fewer = undecided / 2;
+    const bool moverDeclares = declaring_[mover];
+    t.declaringTricks += moverDeclares ? more : fewer;
+    t.defendingTricks += moverDeclares ? fewer : more;
+    return t.Value(rules_);
 }
 
-int FastSearch::LastTrickStartValue(int leader) {
+int FastSearch::LastTrickStartValue(int leader, CardSet leaderCard, CardSet cards, const Tally& tally) {
     // One card each, led by the leader: the highest trump takes it, else the
     // highest card of the led suit. With one card each the claim test passes
     // exactly when the leader's card wins, and its value is then the same:
     // the node claims instead of playing the trick out.
-    const CardSet cards = hands_[0] | hands_[1] | hands_[2] | hands_[3];
-    const int winner = holder_[TopCard(cards, static_cast<int>(std::countr_zero(hands_[leader])) >> 4)];
+    const int winner = holder_[TopCard(cards, static_cast<int>(std::countr_zero(leaderCard)) >> 4)];
     if (!(pruning_ && winner == leader)) nodes_ += 3;
-    const int side = declaring_[winner] ? 0 : 1;
-    PileParts pile = piles_[side];
-    pile.AddCards(cards, rules_);
-    return side == 0 ? Value(pile, piles_[1], tricks_[0] + 1, tricks_[1])
-                     : Value(piles_[0], pile, tricks_[0], tricks_[1] + 1);
+    return tally.With(cards, declaring_[winner]).Value(rules_);
 }
 
 int FastSearch::LastTrickValue(int position, const Trick& trick) {
@@ -251,14 +251,10 @@ int FastSearch::LastTrickValue(int position, const Trick& trick) {
     // the trick is forced. The players after the mover still count as
     // visited, one node each, as the search would visit them. Those who
     // played to the trick hold nothing any more.
-    const CardSet cards = trick.Cards() | hands_[0] | hands_[1] | hands_[2] | hands_[3];
+    const CardSet cards = trick.Cards() | Held();
     const int winner = holder_[TopCard(cards, trick.Led())];
     nodes_ += 4 - position;
-    const int side = declaring_[winner] ? 0 : 1;
-    PileParts pile = piles_[side];
-    pile.AddCards(cards, rules_);
-    return side == 0 ? Value(pile, piles_[1], tricks_[0] + 1, tricks_[1])
-                     : Value(piles_[0], pile, tricks_[0], tricks_[1] + 1);
+    return tally_.With(cards, declaring_[winner]).Value(rules_);
 }
 
 CardSet FastSearch::LegalCards(CardSet hand, const Trick& trick) {
@@ -317,11 +313,11 @@ inline int FastSearch::NextTrick(int leader, int depth) {
     // and when one card each is left; searched otherwise.
     if (depth >= depthLimit_) {
         ++nodes_;
-        return PlayOutEstimate(leader);
+        return PlayOutEstimate(leader, tally_);
     }
     if (cardsLeft_[leader] == 1) {
         ++nodes_;
-        return LastTrickStartValue(leader);
+        return LastTrickStartValue(leader, hands_[leader], Held(), tally_);
     }
     return SearchNode<1>(leader, depth, Trick{});
 }
@@ -329,14 +325,10 @@ inline int FastSearch::NextTrick(int leader, int depth) {
 inline int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
     const CardSet cards = trick.Cards();
     const int winner = holder_[TopCard(cards, trick.Led())];
-    const int side = declaring_[winner] ? 0 : 1;
-    const PileParts saved = piles_[side];
-    piles_[side].AddCards(cards, rules_);
-    ++tricks_[side];
-    const int value = cardsLeft_[mover] == 0 ? Value(piles_[0], piles_[1], tricks_[0], tricks_[1])
-                                             : NextTrick(winner, depth + 1);
-    --tricks_[side];
-    piles_[side] = saved;
+    const Tally saved = tally_;
+    tally_ = tally_.With(cards, declaring_[winner]);
+    const int value = cardsLeft_[mover] == 0 ? tally_.Value(rules_) : NextTrick(winner, depth + 1);
+    tally_ = saved;
     return value;
 }
 
@@ -358,38 +350,57 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
         }
     } else {
         if (cards == 1) return LastTrickValue(Position, trick);
-        moves = LegalCards(hands_[mover], trick) & Allowed<Position>(mover, true, trick);
+        // The rules never take away a single legal card.
+        moves = LegalCards(hands_[mover], trick);
+        if (moves & (moves - 1)) moves &= Allowed<Position>(mover, true, trick);
     }
 
     Choice choice(declaring_[mover]);
-    while (moves) {
-        // From the last slot down: the highest bit is the card in the last slot.
-        const int bit = HighestBitIndex(moves);
-        const CardSet card = CardSet{1} << bit;
-        moves ^= card;
-        hands_[mover] ^= card;
-        --cardsLeft_[mover];
-        const Trick played = trick.With(Position, bit);
-        int value;
-        if constexpr (Position < 4) {
-            value = SearchNode<Position + 1>((mover + 1) & 3, depth + 1, played);
-        } else {
-            // The trick is complete and the deal goes on (the mover had two
-            // cards or more). Written out here, not through AfterTrick: this
-            // is the busiest spot of the search.
-            const CardSet taken = played.Cards();
-            const int winner = holder_[TopCard(taken, played.Led())];
-            const int side = declaring_[winner] ? 0 : 1;
-            const PileParts saved = piles_[side];
-            piles_[side].AddCards(taken, rules_);
-            ++tricks_[side];
-            value = NextTrick(winner, depth + 1);
-            --tricks_[side];
-            piles_[side] = saved;
+    if constexpr (Position < 4) {
+        while (moves) {
+            // From the last slot down: the highest bit is the card in the last slot.
+            const int bit = HighestBitIndex(moves);
+            const CardSet card = CardSet{1} << bit;
+            moves ^= card;
+            hands_[mover] ^= card;
+            --cardsLeft_[mover];
+            choice.Add(SearchNode<Position + 1>((mover + 1) & 3, depth + 1, trick.With(Position, bit)));
+            hands_[mover] ^= card;
+            ++cardsLeft_[mover];
         }
-        hands_[mover] ^= card;
-        ++cardsLeft_[mover];
-        choice.Add(value);
+    } else {
+        // The trick is complete and the deal goes on (the mover had two cards
+        // or more). The next trick's start is valued here in place when that
+        // ends the search: at the depth limit, and before the last trick.
+        const bool estimate = depth + 1 >= depthLimit_;
+        const bool lastTrickNext = cards == 2 && cardsLeft_[(mover + 1) & 3] == 1 &&
+                                   cardsLeft_[(mover + 2) & 3] == 1 && cardsLeft_[(mover + 3) & 3] == 1;
+        while (moves) {
+            const int bit = HighestBitIndex(moves);
+            const CardSet card = CardSet{1} << bit;
+            moves ^= card;
+            const CardSet taken = trick.Cards() | card;
+            const int winner = holder_[TopCard(taken, trick.Led())];
+            const Tally next = tally_.With(taken, declaring_[winner]);
+            hands_[mover] ^= card;
+            int value;
+            if (estimate) {
+                ++nodes_;
+                value = PlayOutEstimate(winner, next);
+            } else if (lastTrickNext) {
+                ++nodes_;
+                value = LastTrickStartValue(winner, hands_[winner], Held(), next);
+            } else {
+                --cardsLeft_[mover];
+                const Tally saved = tally_;
+                tally_ = next;
+                value = SearchNode<1>(winner, depth + 1, Trick{});
+                tally_ = saved;
+                ++cardsLeft_[mover];
+            }
+            hands_[mover] ^= card;
+            choice.Add(value);
+        }
     }
     const int value = choice.Value();
     if (useTable) table_.Store(cards, key, value);

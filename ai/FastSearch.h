@@ -57,6 +57,23 @@ class FastSearch {
         return 63 - static_cast<int>(std::countl_zero(cards & (SuitBits(led) | trumpBits_)));
     }
 
+    // The cards each side has taken and its tricks, the declaring side's first.
+    struct Tally {
+        CardSet declaringPile = 0;
+        CardSet defendingPile = 0;
+        int declaringTricks = 0;
+        int defendingTricks = 0;
+        // With one more trick of these cards, to the declaring side or not.
+        Tally With(CardSet cards, bool declaring) const {
+            return {declaringPile | (declaring ? cards : 0), defendingPile | (declaring ? 0 : cards),
+                    declaringTricks + (declaring ? 1 : 0), defendingTricks + (declaring ? 0 : 1)};
+        }
+        int Value(const ScoreRules& rules) const {
+            return OddValue(rules, PileParts{declaringPile}, PileParts{defendingPile}, declaringTricks,
+                            defendingTricks);
+        }
+    };
+
     void Load(const SearchPosition& pos);
     // Seats count from the root player (0) in playing order; values are the
     // declaring side's view throughout.
@@ -70,14 +87,13 @@ class FastSearch {
     template <int Position> CardSet FollowingAllowed(int mover, bool inner, const Trick& trick) const;
     bool Claimable(int mover) const;
     int ClaimValue(int mover) const;
-    int PlayOutEstimate(int mover);
+    // The quick estimate of the trick start the mover leads, the hands as they are.
+    int PlayOutEstimate(int mover, const Tally& tally);
     int LastTrickValue(int position, const Trick& trick); // position 2..4
-    int LastTrickStartValue(int leader);
+    // The last trick's start: the leader holds leaderCard, cards are the four left.
+    int LastTrickStartValue(int leader, CardSet leaderCard, CardSet cards, const Tally& tally);
     std::uint64_t KeyOf(int mover) const;
-    int Value(const PileParts& declaring, const PileParts& defending, int declaringTricks,
-              int defendingTricks) const {
-        return OddValue(rules_, declaring, defending, declaringTricks, defendingTricks);
-    }
+    CardSet Held() const { return hands_[0] | hands_[1] | hands_[2] | hands_[3]; }
 
     PositionTable table_;
     SuitPlayOut playOut_;
@@ -86,8 +102,7 @@ class FastSearch {
     std::array<int, 4> cardsLeft_{};
     std::array<bool, 4> declaring_{};
     Trick rootTrick_;
-    std::array<PileParts, 2> piles_{}; // [0] the declaring side's, [1] the defenders'
-    std::array<int, 2> tricks_{};      // the same order
+    Tally tally_;
     int trump_ = kNoSuit;
     CardSet trumpBits_ = 0;                 // the trump suit's cards, none at no-trump
     std::array<std::uint8_t, 64> holder_{}; // seat that holds or held each card, by bit index
