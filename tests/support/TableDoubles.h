@@ -160,7 +160,7 @@ class MemoryRecords : public IPlayerRecords {
     void RemovePlayer(int slot, bool) override { removed.push_back(slot); }
 };
 
-class OfflineServices : public IOnlineServices {
+class ScriptedOnline : public IOnlineServices {
   public:
     PlayerTotals account;
     PlayerTotals entry;
@@ -195,7 +195,7 @@ struct TableRig {
     RecordingLink link;
     ScriptedPlayers computer;
     MemoryRecords records;
-    OfflineServices online;
+    ScriptedOnline online;
     Table table;
 
     explicit TableRig(std::uint64_t seed = 1)

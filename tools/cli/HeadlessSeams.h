@@ -1,38 +1,16 @@
 #pragma once
-// The seams of a table run by quor-cli: no network, no online service, a
-// player record kept in memory across series, and the timing of the
-// computer's card decisions.
+// The seams of a table run by quor-cli: a player record kept in memory
+// across series, and the timing of the computer's card decisions.
 
 #include <chrono>
 #include <vector>
 
 #include "core/ComputerPlayers.h"
+#include "core/OfflineSeams.h"
 #include "core/SeriesServices.h"
 #include "core/TableLink.h"
 
 namespace quor::cli {
-
-class NoLink : public ITableLink {
-  public:
-    void SendToTable(const std::string&) override {}
-    void RelayFrom(int, const std::string&) override {}
-    void SendToServer(const std::string&) override {}
-    void CloseConnections() override {}
-};
-
-class NoOnlineServices : public IOnlineServices {
-  public:
-    PlayerTotals AccountTotals() override { return {}; }
-    PlayerTotals TourneyEntry() override { return {}; }
-    int AccountCycleDeals() override { return 0; }
-    double AccountRating() override { return 0.0; }
-    bool SettleRatingSeries(int, int) override { return false; }
-    void ShowWorldResultAward() override {}
-    void SendResults12(const TGameState&, const SeriesSummary&) override {}
-    void SendDealStatistics(const TGameState&) override {}
-    std::optional<TourneyResult> ReadTourneyResult() override { return std::nullopt; }
-    void OpenTournamentWindow() override {}
-};
 
 // One roster entry held in memory: a simulated player who comes back to the
 // table after every completed cycle keeps deals, score and rating.

@@ -135,8 +135,8 @@ int RunPlaySeries(const Args& args, std::istream&, std::ostream& out, std::ostre
         options.seed ? std::optional<std::uint64_t>(*options.seed ^ 0x9E3779B97F4A7C15ull) : std::nullopt;
     ComputerPlayers players(playerSeed);
     SilentTableView view;
-    NoLink link;
-    NoOnlineServices online;
+    OfflineLink link;
+    OfflineServices online;
     Table table(TableSeams{view, link, players, records, online}, tableSeed);
     view.Attach(&table);
     table.Settings().AnimateCards = false;

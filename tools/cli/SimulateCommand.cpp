@@ -113,9 +113,9 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
     ComputerPlayers players(playerSeed);
     TimedPlayers timed(players);
     SilentTableView view;
-    NoLink link;
+    OfflineLink link;
     MemoryPlayerRecord records("Computer");
-    NoOnlineServices online;
+    OfflineServices online;
     Table table(TableSeams{view, link, timed, records, online}, tableSeed);
     view.Attach(&table);
     table.Settings().AnimateCards = false;
