@@ -55,7 +55,7 @@ GifAnimation MenuFanAnimation() {
                             LargeFace(Suit::Diamonds, kQueen), LargeFace(Suit::Hearts, kKing),
                             LargeFace(Suit::Spades, kAce)};
     std::vector<QImage> small;
-    for (const QImage& c : cards) small.push_back(ScaledCard(c, 64));
+    for (const QImage& c : cards) small.push_back(ScaledCard(c, 70));
     // 0..9 opening, 10..13 held open, 14..21 closing, 22..23 closed.
     return Build(QSize(160, 200), 24, 9, true, [&](QPainter& p, int f) {
         double open = 0;
@@ -65,20 +65,22 @@ GifAnimation MenuFanAnimation() {
             open = 1;
         else if (f < 22)
             open = 1 - Ease((f - 13) / 8.0);
-        const QPointF pivot(80, 168);
+        // The cards turn round a point low in the hand, so the open fan
+        // fills the frame.
+        const QPointF pivot(80, 192);
         for (int i = 0; i < 5; ++i) {
             p.save();
             p.translate(pivot);
-            p.rotate((i - 2) * 16 * open);
-            p.drawImage(QPointF(-32, -120), small[std::size_t(i)]);
+            p.rotate((i - 2) * 11 * open);
+            p.drawImage(QPointF(-35, -134), small[std::size_t(i)]);
             p.restore();
         }
     });
 }
 
 GifAnimation MenuFlipAnimation() {
-    const QImage back = ScaledCard(LargeBack(1), 72);
-    const QImage face = ScaledCard(LargeFace(Suit::Hearts, kAce), 72);
+    const QImage back = ScaledCard(LargeBack(1), 80);
+    const QImage face = ScaledCard(LargeFace(Suit::Hearts, kAce), 80);
     constexpr int count = 24;
     return Build(QSize(160, 200), count, 8, true, [&](QPainter& p, int f) {
         const QPointF c(80, 100);
@@ -163,10 +165,15 @@ GifAnimation BestResultAnimation() {
                                       QColor(0xFF, 0xE0, 0x40)};
             const QPointF centres[] = {QPointF(30, 40), QPointF(72, 30), QPointF(52, 62)};
             for (int b = 0; b < 3; ++b) {
-                const double r = 6 + 20 * Ease(t - b * 0.15);
+                const double open = Ease(t - b * 0.15);
+                const double r = 4 + 22 * open;
+                // Trails from the centre, then a star at each tip.
+                p.setPen(QPen(Shade(colours[b], 1.3), 1.6, Qt::SolidLine, Qt::RoundCap));
                 for (int i = 0; i < 10; ++i) {
                     const double a = i * kPi / 5 + b;
-                    Sparkle(p, centres[b] + QPointF(r * std::cos(a), r * std::sin(a)), 3.5, colours[b]);
+                    const QPointF dir(std::cos(a), std::sin(a));
+                    p.drawLine(centres[b] + dir * (r * 0.45), centres[b] + dir * (r * 0.9));
+                    Sparkle(p, centres[b] + dir * r, 4.5, colours[b]);
                 }
             }
         }
@@ -234,15 +241,18 @@ GifAnimation PoorResultAnimation() {
 
 GifAnimation TopTenAnimation() {
     return Build(QSize(240, 120), 16, 10, true, [](QPainter& p, int f) {
-        QLinearGradient ribbon(0, 34, 0, 86);
+        QLinearGradient ribbon(0, 26, 0, 94);
         ribbon.setColorAt(0, QColor(0xE8, 0x50, 0x50));
         ribbon.setColorAt(0.5, QColor(0xB8, 0x18, 0x24));
         ribbon.setColorAt(1, QColor(0x7A, 0x0C, 0x14));
         p.setPen(QPen(QColor(0x50, 0x06, 0x0A), 1.2));
         p.setBrush(ribbon);
-        p.drawRoundedRect(QRectF(14, 34, 212, 52), 10, 10);
+        p.drawRoundedRect(QRectF(8, 26, 224, 68), 12, 12);
+        p.setPen(QPen(QColor(0xFF, 0xD8, 0x70, 200), 1.2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(13, 31, 214, 58), 9, 9);
         QPainterPath text;
-        text.addText(0, 0, PixelFont(kSerifFamily, 40, true), "TOP 10");
+        text.addText(0, 0, PixelFont(kSerifFamily, 54, true), "TOP 10");
         text.translate(QPointF(120, 60) - text.boundingRect().center());
         const QRectF box = text.boundingRect();
         // A shine that sweeps over the letters.

@@ -176,10 +176,10 @@ QImage CoinStack() {
     p.setBrush(top);
     p.drawEllipse(QPointF(66, 50), 44, 14);
     QPainterPath j;
-    j.addText(0, 0, PixelFont(kSerifFamily, 22, true), "J");
+    j.addText(0, 0, PixelFont(kSerifFamily, 34, true), "J");
     QTransform flat;
     flat.translate(66, 50);
-    flat.scale(1.3, 0.55);
+    flat.scale(1.6, 0.6);
     flat.translate(-j.boundingRect().center().x(), -j.boundingRect().center().y());
     p.setPen(Qt::NoPen);
     p.setBrush(gold.dark);

@@ -34,8 +34,8 @@ FaceLayout SmallLayout() {
     l.indexTop = 3;
     l.indexSize = 10.5;
     l.indexPip = 8;
-    l.pipLeft = 22;
-    l.pipRight = 47;
+    l.pipLeft = 21;
+    l.pipRight = 48;
     l.pipTop = 14.5;
     l.pipBottom = 79.5;
     l.pipSize = 13;
@@ -54,8 +54,8 @@ FaceLayout LargeLayout() {
     l.indexTop = 8;
     l.indexSize = 19;
     l.indexPip = 14;
-    l.pipLeft = 46;
-    l.pipRight = 100;
+    l.pipLeft = 42;
+    l.pipRight = 104;
     l.pipTop = 33;
     l.pipBottom = 165;
     l.pipSize = 29;

@@ -34,7 +34,7 @@ QImage Tile(const PictureEntry& entry, const PictureFile& file) {
     std::vector<QImage> frames = Decode(file.bytes);
     QImage shown;
     if (frames.size() > 1) {
-        const std::size_t count = std::min<std::size_t>(frames.size(), 8);
+        const std::size_t count = std::min<std::size_t>(frames.size(), 6);
         const int w = frames[0].width(), h = frames[0].height();
         shown = NewCanvas(int(count) * (w + 4), h);
         QPainter p(&shown);
@@ -47,7 +47,8 @@ QImage Tile(const PictureEntry& entry, const PictureFile& file) {
         if (entry.type == "cursor")
             shown = shown.scaled(shown.size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     }
-    if (shown.width() > 640) shown = shown.scaledToWidth(640, Qt::SmoothTransformation);
+    const int limit = frames.size() > 1 ? kPageWidth - 2 * kGap : 640;
+    if (shown.width() > limit) shown = shown.scaledToWidth(limit, Qt::SmoothTransformation);
     return shown;
 }
 
