@@ -63,6 +63,24 @@ void DrawRobe(QPainter& p, const Dress& d, double line) {
     shade.setColorAt(1, Shade(d.robe, 0.82));
     Fill(p, robe, shade, line);
 
+    // Damask: small four-petal flowers woven into the cloth.
+    p.save();
+    p.setClipPath(robe);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Shade(d.robe, 0.72));
+    for (int row = 0; row < 4; ++row)
+        for (double x = (row % 2 ? 10 : 4); x < 100; x += 12) {
+            const QPointF c(x, 68 + row * 9);
+            for (int k = 0; k < 4; ++k) {
+                p.save();
+                p.translate(c);
+                p.rotate(45 + k * 90);
+                p.drawEllipse(QPointF(0, -1.6), 0.9, 1.6);
+                p.restore();
+            }
+        }
+    p.restore();
+
     // Sleeve folds.
     p.setPen(InkPen(line * 0.8));
     p.setBrush(Qt::NoBrush);
@@ -83,13 +101,10 @@ void DrawRobe(QPainter& p, const Dress& d, double line) {
     p.setPen(Qt::NoPen);
     p.setBrush(d.band == kGold ? kRed : kGold);
     for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(50, 72 + i * 8), 2.4, 2.4);
+}
 
+void DrawCollar(QPainter& p, double line) {
     // Collar of white fur with black tails.
-    QPainterPath collar;
-    collar.moveTo(28, 61);
-    collar.cubicTo(36, 74, 64, 74, 72, 61);
-    collar.cubicTo(64, 66, 36, 66, 28, 61);
-    collar.closeSubpath();
     QPainterPath collarBody;
     collarBody.moveTo(27, 60);
     collarBody.cubicTo(35, 77, 65, 77, 73, 60);
@@ -329,12 +344,30 @@ void DrawAttribute(QPainter& p, int rank, double line) {
     }
 }
 
+void DrawHand(QPainter& p, QPointF at, double line) {
+    QPainterPath hand;
+    hand.addEllipse(at, 4.2, 3.6);
+    Fill(p, hand, kSkin, line * 0.8);
+    p.setPen(InkPen(line * 0.5));
+    p.drawLine(at + QPointF(-1.5, -2.4), at + QPointF(-1.5, 1.8));
+    p.drawLine(at + QPointF(1.2, -2.6), at + QPointF(1.2, 1.8));
+}
+
 void DrawHalf(QPainter& p, Suit suit, int rank, double line) {
     const Dress d = DressOf(suit, rank);
     DrawRobe(p, d, line);
-    DrawHead(p, d, rank, line);
-    DrawHeadgear(p, d, suit, rank, line);
+    // The head is drawn larger than the body and a little lower, as on
+    // printed courts, so the face reads at the small size.
+    p.save();
+    p.translate(50, 66);
+    p.scale(1.15, 1.15);
+    p.translate(-50, -61);
+    DrawHead(p, d, rank, line / 1.15);
+    DrawHeadgear(p, d, suit, rank, line / 1.15);
+    p.restore();
+    DrawCollar(p, line);
     DrawAttribute(p, rank, line);
+    DrawHand(p, rank == kKing ? QPointF(82, 92) : rank == kQueen ? QPointF(21, 76) : QPointF(19, 74), line);
     // The suit of the card beside the head, away from the held object.
     const QRectF pip = rank == kJack ? QRectF(78, 26, 16, 16) : QRectF(6, 4, 17, 17);
     DrawSuit(p, suit, pip);
