@@ -64,6 +64,10 @@ std::vector<Expected> ExpectedPictures() {
     add("gif", {"GifMenu1", "GifMenu2", "GEndBest", "GEndGood", "GEndBads", "GTopTen", "GClubF", "GClubB",
                 "GClubG"});
     add("jpeg", {"FonG", "FonGB"});
+    for (const char* flag : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"})
+        add("png", {QString("FlagO") + flag});
+    add("png", {"FaceMan16", "FaceWoman16", "GNew", "GPolkaNw", "GNews072", "GChat072"});
+    add("gif", {"GSirenaB", "GSirenaR"});
     add("bitmap", {"GMEDAL01", "GMEDAL02", "GMEDAL03"});
     add("cursor", {"CURARROW", "CURHAND", "CURWAIT", "CUREDIT"});
     return all;

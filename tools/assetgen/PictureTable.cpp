@@ -7,7 +7,9 @@
 #include "tools/assetgen/CardFaces.h"
 #include "tools/assetgen/Cursors.h"
 #include "tools/assetgen/DialogPictures.h"
+#include "tools/assetgen/Flags.h"
 #include "tools/assetgen/MenuPictures.h"
+#include "tools/assetgen/OnlinePictures.h"
 #include "tools/assetgen/TablePictures.h"
 
 namespace quor::assetgen {
@@ -158,6 +160,20 @@ void AddDialogs(TableBuilder& t) {
     t.Animated("GClubG", QSize(60, 75), [] { return ClubAnimation('G'); });
 }
 
+void AddLanguageAndOnline(TableBuilder& t) {
+    for (const QString& code : FlagCodes())
+        t.Still("png", "FlagO" + code, QSize(48, 32), "online", [=] { return Flag(code, 48, 32); });
+    t.Still("png", "ImageListFlags", QSize(14 * 10, 12), "online", [] { return FlagStrip(14, 12); });
+    t.Still("png", "FaceMan16", QSize(16, 16), "online", [] { return PlayerFace(true); });
+    t.Still("png", "FaceWoman16", QSize(16, 16), "online", [] { return PlayerFace(false); });
+    t.Still("png", "GNew", QSize(30, 14), "online", [] { return NewMark(); });
+    t.Still("png", "GPolkaNw", QSize(240, 90), "online", [] { return NoticeShelf(); });
+    t.Still("png", "GNews072", QSize(72, 72), "online", [] { return NewsIcon(); });
+    t.Still("png", "GChat072", QSize(72, 72), "online", [] { return ChatIcon(); });
+    t.Animated("GSirenaB", QSize(32, 32), [] { return Siren(false); });
+    t.Animated("GSirenaR", QSize(32, 32), [] { return Siren(true); });
+}
+
 void AddCursors(TableBuilder& t) {
     t.Still("cursor", "CURARROW", QSize(32, 32), "cursors", [] { return CursorPicture(ArrowCursor()); });
     t.Still("cursor", "CURHAND", QSize(32 * 4, 32), "cursors", [] { return CursorPicture(HandCursor()); });
@@ -173,6 +189,7 @@ std::vector<PictureEntry> OwnPictureTable() {
     AddTable(t);
     AddMenu(t);
     AddDialogs(t);
+    AddLanguageAndOnline(t);
     AddCursors(t);
     return t.Take();
 }
