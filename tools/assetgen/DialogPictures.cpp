@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstdint>
 
 namespace quor::assetgen {
 
@@ -153,22 +154,47 @@ QImage Scroll() {
     return image;
 }
 
+namespace {
+
+// Smooth value noise in [-0.5, 0.5): random values on a lattice of the
+// given cell size, blended with a smoothstep. The hash keeps it reproducible.
+double ValueNoise(double x, double y, double cell, std::uint32_t seed) {
+    auto lattice = [seed](std::int64_t ix, std::int64_t iy) {
+        std::uint32_t h =
+            std::uint32_t(ix) * 0x8DA6B343u ^ std::uint32_t(iy) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+        h ^= h >> 13;
+        h *= 0x5BD1E995u;
+        h ^= h >> 15;
+        return (h & 0xFFFF) / 65536.0 - 0.5;
+    };
+    const double fx = x / cell, fy = y / cell;
+    const auto ix = std::int64_t(std::floor(fx)), iy = std::int64_t(std::floor(fy));
+    const double tx = fx - double(ix), ty = fy - double(iy);
+    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    const double top = lattice(ix, iy) + (lattice(ix + 1, iy) - lattice(ix, iy)) * sx;
+    const double bottom = lattice(ix, iy + 1) + (lattice(ix + 1, iy + 1) - lattice(ix, iy + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+} // namespace
+
 QImage Baize(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
-    // Woven texture: per-pixel fibre noise plus a faint diagonal twill,
-    // darkened towards the edges. The scale follows the size so both
-    // sizes look alike.
+    // Felt has no weave direction: soft blotches at three scales and a fine
+    // grain, darkened towards the edges. Feature sizes follow the width so
+    // both sizes look alike.
     const double k = width / 760.0;
-    Noise noise(0xBA12E + std::uint32_t(width));
+    Noise grain(0xBA12E + std::uint32_t(width));
     const double cx = width / 2.0, cy = height / 2.0;
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double dx = (x - cx) / cx, dy = (y - cy) / cy;
-            const double vignette = 1.0 - 0.28 * (dx * dx * 0.8 + dy * dy);
-            const double twill = 0.025 * std::sin((x + y) / (1.6 * k));
-            const double fibre = (noise.Unit() - 0.5) * 0.09;
-            const double f = vignette * (1.0 + twill + fibre);
+            const double vignette = 1.0 - 0.26 * (dx * dx * 0.8 + dy * dy);
+            const double cloud = 0.07 * ValueNoise(x, y, 60 * k, 1) + 0.05 * ValueNoise(x, y, 14 * k, 2) +
+                                 0.05 * ValueNoise(x, y, 3.5 * k, 3);
+            const double fibre = (grain.Unit() - 0.5) * 0.06;
+            const double f = vignette * (1.0 + cloud + fibre);
             auto c = [f](double base) { return std::clamp(int(std::lround(base * f)), 0, 255); };
             line[x] = qRgb(c(0x22), c(0x7A), c(0x3E));
         }
