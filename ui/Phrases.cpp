@@ -103,20 +103,20 @@ std::string FlagPicture(int language) {
     return LanguageAt(language).FlagPicture;
 }
 
-int LastRowOf(Table table) {
+int LastRowOf(PhrasePart table) {
     switch (table) {
-    case Table::A:
+    case PhrasePart::A:
         return 404;
-    case Table::B:
+    case PhrasePart::B:
         return 652;
-    case Table::N:
+    case PhrasePart::N:
         return 1;
     }
     return -1;
 }
 
 std::string RowName(RowKey key) {
-    const char prefix = key.Part == Table::A ? 'A' : key.Part == Table::B ? 'B' : 'N';
+    const char prefix = key.Part == PhrasePart::A ? 'A' : key.Part == PhrasePart::B ? 'B' : 'N';
     return prefix + std::to_string(key.Number);
 }
 
@@ -125,13 +125,13 @@ std::optional<RowKey> ParseRowName(std::string_view text) {
     RowKey key;
     switch (text[0]) {
     case 'A':
-        key.Part = Table::A;
+        key.Part = PhrasePart::A;
         break;
     case 'B':
-        key.Part = Table::B;
+        key.Part = PhrasePart::B;
         break;
     case 'N':
-        key.Part = Table::N;
+        key.Part = PhrasePart::N;
         break;
     default:
         return std::nullopt;
@@ -272,7 +272,7 @@ std::vector<RowKey> PhraseTable::Keys() const {
     return keys;
 }
 
-std::size_t PhraseTable::CountOf(Table part) const {
+std::size_t PhraseTable::CountOf(PhrasePart part) const {
     std::size_t n = 0;
     for (const auto& entry : rows_)
         if (entry.first.Part == part) ++n;

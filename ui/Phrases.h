@@ -32,26 +32,26 @@ std::string FlagPicture(int language);
 // Table A: menus, dialogs, general messages (A0..A404); table B: game,
 // statistics and online texts (B0..B652); table N: the game's name (N0 normal
 // case, N1 capitals).
-enum class Table { A, B, N };
+enum class PhrasePart { A, B, N };
 
 struct RowKey {
-    Table Part = Table::A;
+    PhrasePart Part = PhrasePart::A;
     int Number = 0;
     auto operator<=>(const RowKey&) const = default;
 };
 
 constexpr RowKey RowA(int n) {
-    return {Table::A, n};
+    return {PhrasePart::A, n};
 }
 constexpr RowKey RowB(int n) {
-    return {Table::B, n};
+    return {PhrasePart::B, n};
 }
 constexpr RowKey RowN(int n) {
-    return {Table::N, n};
+    return {PhrasePart::N, n};
 }
 
 // The highest row number each table may hold.
-int LastRowOf(Table table);
+int LastRowOf(PhrasePart part);
 // "A93", "B222", "N0".
 std::string RowName(RowKey key);
 // The key of a row name; nothing for a malformed name, a leading zero or a
@@ -87,7 +87,7 @@ class PhraseTable {
     const PhraseRow& Row(RowKey key) const;
     std::vector<RowKey> Keys() const;
     std::size_t Size() const { return rows_.size(); }
-    std::size_t CountOf(Table table) const;
+    std::size_t CountOf(PhrasePart part) const;
 
   private:
     std::map<RowKey, PhraseRow> rows_;

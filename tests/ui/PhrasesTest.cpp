@@ -43,10 +43,11 @@ std::string Header() {
 
 TEST(BuiltInPhrases, EveryRowHasTenNonEmptyTextsWithinItsTable) {
     const PhraseTable& table = BuiltIn();
-    EXPECT_EQ(table.CountOf(Table::N), 2u);
-    EXPECT_GT(table.CountOf(Table::A), 100u);
-    EXPECT_GT(table.CountOf(Table::B), 150u);
-    EXPECT_EQ(table.CountOf(Table::A) + table.CountOf(Table::B) + table.CountOf(Table::N), table.Size());
+    EXPECT_EQ(table.CountOf(PhrasePart::N), 2u);
+    EXPECT_GT(table.CountOf(PhrasePart::A), 100u);
+    EXPECT_GT(table.CountOf(PhrasePart::B), 150u);
+    EXPECT_EQ(table.CountOf(PhrasePart::A) + table.CountOf(PhrasePart::B) + table.CountOf(PhrasePart::N),
+              table.Size());
     for (const RowKey key : table.Keys()) {
         EXPECT_LE(key.Number, LastRowOf(key.Part)) << RowName(key);
         for (int language = 0; language < kLanguageCount; ++language)
@@ -294,8 +295,8 @@ TEST(PhraseTableParse, ReadsEscapesAndEitherLineEnd) {
             EXPECT_EQ(table.Text(RowB(7), 2), "back\\slash\\n");
             EXPECT_EQ(table.Text(RowB(7), 9), "x9");
             EXPECT_EQ(table.Text(RowA(1), 5), "y5");
-            EXPECT_EQ(table.CountOf(Table::A), 1u);
-            EXPECT_EQ(table.CountOf(Table::N), 0u);
+            EXPECT_EQ(table.CountOf(PhrasePart::A), 1u);
+            EXPECT_EQ(table.CountOf(PhrasePart::N), 0u);
         }
     }
 }

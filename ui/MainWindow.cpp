@@ -1,0 +1,414 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/Text1251.h"
+#include "storage/RosterFile.h"
+#include "storage/RosterFormat.h"
+#include "ui/PasswordDialog.h"
+#include "ui/Phrases.h"
+#include "ui/Pictures.h"
+#include "ui/RosterCaptions.h"
+
+namespace quor {
+namespace {
+
+// Hand areas and name plates of places 1..4 in design units: left, top, right, bottom.
+constexpr int kHandRects[4][4] = {
+    {10, 178, 240, 274}, {215, 8, 545, 104}, {520, 178, 750, 274}, {215, 395, 545, 491}};
+constexpr int kPlateRects[4][4] = {
+    {45, 278, 205, 298}, {299, 108, 459, 128}, {555, 278, 715, 298}, {299, 372, 459, 392}};
+
+QString BackOfTheDay() {
+    static const char* kBacks[7] = {"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
+    return kBacks[QDate::currentDate().dayOfWeek() - 1];
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path gameFolder)
+    : folder_(std::move(gameFolder)), records_(folder_), computer_() {
+    table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_});
+    setWindowTitle("Quor");
+    setFixedSize(760, 500);
+    setFocusPolicy(Qt::StrongFocus);
+
+    settings_ = LoadSettings(folder_ / "Quor.ini");
+    for (bool network : {false, true}) {
+        const RosterStartCheck check = records_.CheckRosterAtStart(network);
+        const QString path = QString::fromStdString(records_.RosterPath(network).string());
+        if (check.outcome == RosterStartOutcome::Missing)
+            startupError_ = Text(RowA(93)) + " \"" + path + "\"!";
+        else if (check.outcome == RosterStartOutcome::Incorrect && startupError_.isEmpty())
+            startupError_ = Text(RowA(92)) + " \"" + path + "\"!";
+        if (check.outcome != RosterStartOutcome::Ok || (!network && !check.layoutOk)) settingsBlocked_ = true;
+        if (!network && check.StartInRussian()) settings_.Language = 1;
+    }
+    setWindowTitle(Text(RowN(0)));
+    table_->Settings().AnimateCards = settings_.AnimateCards;
+    table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
+
+    titlePictures_.logo = OwnImage("png", "Logo");
+    // ImageList1: the four suit figures side by side, 60 x 70 each.
+    const QImage figures = OwnImage("png", "ImageList1");
+    for (int i = 0; i < 4; ++i) titlePictures_.suitFigures[i] = figures.copy(60 * i, 0, 60, 70);
+
+    for (QPushButton*& button : menuButtons_) {
+        button = new QPushButton(this);
+        button->hide();
+    }
+    for (int slot = 1; slot <= 5; ++slot)
+        connect(menuButtons_[slot - 1], &QPushButton::clicked, this, [this, slot] { ChoosePlayer(slot); });
+    connect(menuButtons_[5], &QPushButton::clicked, this, [this] { ChoosePlayer(6); });
+    connect(menuButtons_[9], &QPushButton::clicked, this, [this] {
+        settings_.RosterView = settings_.RosterView == 1 ? 2 : 1;
+        FillRoster();
+    });
+    connect(menuButtons_[10], &QPushButton::clicked, this, &QWidget::close);
+    for (auto& panel : menuPanels_) {
+        panel = new QLabel(this);
+        panel->hide();
+    }
+
+    popup_ = new QMenu(this);
+    quitAction_ = popup_->addAction(Text(RowA(21)), this, [this] {
+        if (screen_ != Screen::Table) return;
+        const QString question = Text(RowA(22)) + "\n" + Text(RowA(23));
+        if (QMessageBox::question(this, Text(RowN(0)), question) == QMessageBox::Yes) ExitToMenuConfirmed();
+    });
+    quitAction_->setEnabled(false);
+
+    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    timer1_.start(20);
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::Text(RowKey row) const {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, settings_.Language));
+}
+
+QPushButton* TForm1::MenuButton(MenuControl control) const {
+    switch (control) {
+    case MenuControl::Roster1:
+        return menuButtons_[0];
+    case MenuControl::Roster2:
+        return menuButtons_[1];
+    case MenuControl::Roster3:
+        return menuButtons_[2];
+    case MenuControl::Roster4:
+        return menuButtons_[3];
+    case MenuControl::Roster5:
+        return menuButtons_[4];
+    case MenuControl::NewPlayer:
+        return menuButtons_[5];
+    case MenuControl::TopTenButton:
+        return menuButtons_[6];
+    case MenuControl::Options:
+        return menuButtons_[7];
+    case MenuControl::History:
+        return menuButtons_[8];
+    case MenuControl::Mode:
+        return menuButtons_[9];
+    case MenuControl::Exit:
+        return menuButtons_[10];
+    default:
+        return nullptr;
+    }
+}
+
+void TForm1::Timer1Timer() {
+    ++tick_;
+    if (screen_ == Screen::Title) {
+        update();
+        return;
+    }
+    if (screen_ == Screen::Table) table_->Timer1Timer();
+}
+
+void TForm1::LeaveTitle() {
+    if (screen_ != Screen::Title) return;
+    timer1_.stop();
+    ApplyWindowSize();
+    ShowMenu(true);
+    timer1_.start(20);
+}
+
+void TForm1::ApplyWindowSize() {
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 760, 500);
+    geometry_ = GeometryFor(settings_.WindowMode, true, screenArea.width(), screenArea.height());
+    background_ = OwnImage("jpeg", geometry_.WindowMode == 1 ? "FonG" : "FonGB");
+    if (!background_.isNull())
+        background_ = background_.scaled(geometry_.ClientW, geometry_.ClientH, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+}
+
+void TForm1::ShowMenu(bool rebuild) {
+    screen_ = Screen::Menu;
+    if (rebuild) {
+        setFixedSize(geometry_.ClientW, geometry_.ClientH);
+        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
+    quitAction_->setEnabled(false);
+    const QString navy = "QPushButton { background: #000080; color: #00FFFF; border: 1px solid #4040C0; }"
+                         "QPushButton:hover { color: #FFFF00; }";
+    const QString red = "QPushButton { background: #C00000; color: white; border: 1px solid #FF4040; }"
+                        "QPushButton:hover { color: #FFFF00; }";
+    const MenuControl controls[11] = {MenuControl::Roster1,      MenuControl::Roster2, MenuControl::Roster3,
+                                      MenuControl::Roster4,      MenuControl::Roster5, MenuControl::NewPlayer,
+                                      MenuControl::TopTenButton, MenuControl::Options, MenuControl::History,
+                                      MenuControl::Mode,         MenuControl::Exit};
+    const RowKey rows[6] = {RowA(3), RowA(2), RowA(5), RowA(4), RowA(1), RowA(0)};
+    QFont decor(QString::fromStdString(settings_.FontNames[0]));
+    decor.setPixelSize(RoundHalfEven(20 * settings_.FontPercent[0] / 100.0 * geometry_.Scale *
+                                     (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
+    QFont fixed(geometry_.WindowMode == 1 ? QString::fromStdString(settings_.FontNames[2])
+                                          : QString::fromStdString(settings_.FontNames[3]));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPixelSize(geometry_.WindowMode == 1 ? 11 : RoundHalfEven(geometry_.Scale * 16));
+    fixed.setBold(geometry_.WindowMode != 1);
+    for (int i = 0; i < 11; ++i) {
+        QPushButton* b = menuButtons_[i];
+        b->setGeometry(MenuRect(geometry_, controls[i]));
+        b->setStyleSheet(i <= 5 ? navy : red); // the club and "New Player" navy, the rest red
+        b->setFont(i < 5 ? fixed : decor);
+        if (i == 5) b->setText(Text(rows[5]));
+        if (i >= 6) b->setText(Text(rows[i - 6]));
+        b->show();
+    }
+    const MenuControl panels[4] = {MenuControl::TopTen1, MenuControl::TopTen2, MenuControl::TopTen3,
+                                   MenuControl::Heading};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* panel = menuPanels_[i];
+        panel->setGeometry(MenuRect(geometry_, panels[i]));
+        panel->setFont(fixed);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setStyleSheet(i == 3 ? "background: #0000FF; color: white;"
+                                    : "background: #000080; color: #00FFFF; border: 1px solid #4040C0;");
+        panel->show();
+    }
+    FillRoster();
+    update();
+}
+
+void TForm1::FillRoster() {
+    const std::optional<Lines> roster = ReadRoster(records_.RosterPath(settings_.NetGame));
+    const QFont measureFont(QString::fromStdString(settings_.FontNames[2]), -1);
+    QFont measuring = measureFont;
+    measuring.setPixelSize(11);
+    const QFontMetrics metrics(measuring);
+    const TextWidth width = [&](const std::string& utf8) {
+        return metrics.horizontalAdvance(QString::fromStdString(utf8));
+    };
+    for (int slot = 1; slot <= 5; ++slot) {
+        QPushButton* b = menuButtons_[slot - 1];
+        const std::string line = roster && roster->size() >= 5 ? (*roster)[slot - 1] : EmptyEntry();
+        b->setText(QString::fromStdString(RosterCaption(line, settings_.RosterView, width)));
+        b->setEnabled(!EntryIsEmpty(line));
+    }
+    if (roster && roster->size() >= 8)
+        for (int k = 0; k < 3; ++k)
+            menuPanels_[k]->setText(QString::fromStdString(TopTenCaption((*roster)[5 + k], width)));
+    menuPanels_[3]->setText(Text(RowA(6 + settings_.RosterView)));
+}
+
+void TForm1::ChoosePlayer(int slot) {
+    if (screen_ != Screen::Menu) return;
+    QString memberName, storedPassword;
+    if (slot <= 5) {
+        const std::optional<Lines> roster = ReadRoster(records_.RosterPath(settings_.NetGame));
+        if (!roster || roster->size() < 5 || EntryIsEmpty((*roster)[slot - 1])) return;
+        const std::string& line = (*roster)[slot - 1];
+        memberName = QString::fromStdString(Cp1251ToUtf8(line.substr(0, 20)));
+        storedPassword = QString::fromStdString(
+            Cp1251ToUtf8(DecodePassword(line.size() >= 59 ? line.substr(44, 15) : "").value_or("")));
+    }
+    TFormPassword dialog(this, settings_.Language, slot == 6, memberName, storedPassword, lastNewName_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    StartSeries(slot, dialog.Name(), dialog.Password());
+}
+
+void TForm1::StartSeries(int slot, const QString& name, const QString& password) {
+    TGameState& g = table_->State();
+    g.PlayerSlot = static_cast<Byte>(slot);
+    g.PlayerName = name.toStdString();
+    if (slot == 6) {
+        lastNewName_ = name;
+        records_.SetNewPlayerPassword(Utf8ToCp1251Lossy(password.toStdString()));
+    }
+    table_->StartDeal(false);
+}
+
+void TForm1::ExitToMenuConfirmed() {
+    table_->QuitTable();
+}
+
+void TForm1::LayOutTable() {
+    screen_ = Screen::Table;
+    for (QPushButton* b : menuButtons_) b->hide();
+    for (QLabel* p : menuPanels_) p->hide();
+    quitAction_->setEnabled(true);
+    update();
+}
+
+void TForm1::HideTable() {
+    update();
+}
+
+void TForm1::ShowMenu() {
+    ShowMenu(true);
+}
+
+void TForm1::ControlsChanged() {
+    const TTableControls& c = table_->Controls();
+    if (c.Timer1Interval != timer1_.interval()) timer1_.setInterval(c.Timer1Interval);
+    quitAction_->setEnabled(c.MenuQuit);
+    update();
+}
+
+void TForm1::ShowReadError(const std::string& path) {
+    QMessageBox::critical(this, Text(RowN(0)), Text(RowA(93)) + " \"" + QString::fromStdString(path) + "\"!");
+}
+
+QRect TForm1::HandArea(int place) const {
+    const int* r = kHandRects[place - 1];
+    return QRect(geometry_.MapX(r[0], r[2] - r[0]), geometry_.MapY(r[1], r[3] - r[1]),
+                 geometry_.MapLen(r[2] - r[0]), geometry_.CardH);
+}
+
+QRect TForm1::PlateArea(int place) const {
+    const int* r = kPlateRects[place - 1];
+    return QRect(geometry_.MapX(r[0], r[2] - r[0]), geometry_.MapY(r[1], r[3] - r[1]),
+                 geometry_.MapLen(r[2] - r[0]), geometry_.MapLen(r[3] - r[1]));
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (screen_ == Screen::Title) {
+        PaintTitle(p, tick_, Text(RowN(1)), "Quor - a card game for four", "2026", titlePictures_);
+        return;
+    }
+    if (!background_.isNull())
+        p.drawImage(0, 0, background_);
+    else
+        p.fillRect(rect(), QColor(0x008000));
+    if (screen_ == Screen::Menu) PaintMenu(p);
+    if (screen_ == Screen::Table) PaintTable(p);
+}
+
+void TForm1::PaintMenu(QPainter& p) {
+    const auto draw = [&](MenuControl control, const QString& type, const QString& name) {
+        const QImage image = OwnImage(type, name);
+        if (!image.isNull()) p.drawImage(MenuRect(geometry_, control), image);
+    };
+    const QString code = QString::fromStdString(PictureCode(settings_.Language));
+    draw(MenuControl::Caption, "png", "Cap" + code);
+    draw(MenuControl::Elite, "png", (settings_.NetGame ? "Net__" : "Elite") + code);
+    draw(MenuControl::Title, "png", "GTitle");
+    draw(MenuControl::Animation1, "png", "PngMenu1");
+    draw(MenuControl::Animation2, "png", "PngMenu2");
+}
+
+void TForm1::PaintTable(QPainter& p) {
+    for (int place = 1; place <= 4; ++place) {
+        PaintHand(p, place);
+        PaintPlate(p, place);
+    }
+}
+
+void TForm1::PaintHand(QPainter& p, int place) {
+    const TGameState& g = table_->State();
+    const int n = g.CardsLeft[place];
+    if (n == 0) return;
+    const QRect area = HandArea(place);
+    const bool faceUp = place == 4 || (place == g.Dummy && g.Dummy != 0);
+    const int w = geometry_.CardW, h = geometry_.CardH;
+    const int step = n > 1 ? std::min(w, (area.width() - w) / (n - 1)) : 0;
+    const int x0 = area.left() + (area.width() - (w + step * (n - 1))) / 2;
+    const bool large = geometry_.CardSize != 1;
+    const QImage back = OwnImage(large ? "png" : "bitmap", BackOfTheDay() + (large ? "B" : ""));
+    for (int slot = 1; slot <= n; ++slot) {
+        const QRect target(x0 + (slot - 1) * step, area.top(), w, h);
+        const QImage face =
+            faceUp ? OwnImage(large ? "png" : "bitmap", FaceName(g.Hands[place][slot], large)) : back;
+        if (!face.isNull()) {
+            p.drawImage(target, face);
+        } else {
+            p.setPen(Qt::black);
+            p.setBrush(faceUp ? Qt::white : QColor(0x203080));
+            p.drawRoundedRect(target.adjusted(0, 0, -1, -1), 5, 5);
+            if (faceUp)
+                p.drawText(target.adjusted(4, 2, 0, 0),
+                           QString::fromStdString(CardToUtf8(g.Hands[place][slot])));
+        }
+    }
+}
+
+void TForm1::PaintPlate(QPainter& p, int place) {
+    const TGameState& g = table_->State();
+    const QRect plate = PlateArea(place);
+    const QImage picture = OwnImage("png", geometry_.WindowMode == 1 ? "SPYellow" : "SPYellowB");
+    if (!picture.isNull())
+        p.drawImage(plate, picture);
+    else
+        p.fillRect(plate, QColor(0xC0A000));
+    QFont font(QString::fromStdString(settings_.FontNames[1]));
+    font.setBold(true);
+    for (int size : {18, 16, 14}) {
+        font.setPixelSize(geometry_.MapLen(size));
+        if (QFontMetrics(font).horizontalAdvance(QString::fromStdString(g.PlaceNames[place])) <=
+            geometry_.MapLen(150))
+            break;
+    }
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(plate, Qt::AlignCenter, QString::fromStdString(g.PlaceNames[place]));
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (screen_ == Screen::Title) {
+        LeaveTitle();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (screen_ == Screen::Title) {
+        LeaveTitle();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    for (int place = 1; place <= 4; ++place)
+        if (screen_ == Screen::Table && HandArea(place).contains(event->pos())) return;
+    popup_->popup(event->globalPos());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (screen_ == Screen::Table && table_->State().Running) {
+        const QString question = Text(RowA(24)) + " " + Text(RowA(25));
+        if (QMessageBox::question(this, Text(RowN(0)), question) != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        table_->CloseDuringSeries();
+    }
+    SaveSettings(folder_ / "Quor.ini", settings_, settingsBlocked_);
+    event->accept();
+}
+
+} // namespace quor

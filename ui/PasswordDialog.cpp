@@ -1,0 +1,95 @@
+#include "ui/PasswordDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Phrases.h"
+
+namespace quor {
+namespace {
+
+QString Text(RowKey row, int language) {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, language));
+}
+
+} // namespace
+
+QString CheckWelcome(int language, bool newPlayer, const QString& name, const QString& password,
+                     const QString& passwordAgain, const QString& storedPassword) {
+    if (name.trimmed().isEmpty()) return Text(RowA(130), language);
+    if (newPlayer && password != passwordAgain) return Text(RowA(131), language);
+    // The stored password is padded with blanks to five characters.
+    if (!newPlayer && password.leftJustified(5, ' ') != storedPassword.leftJustified(5, ' '))
+        return Text(RowA(132), language);
+    return {};
+}
+
+TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, const QString& memberName,
+                             const QString& storedPassword, const QString& lastName)
+    : QDialog(parent), language_(language), newPlayer_(newPlayer), storedPassword_(storedPassword) {
+    setWindowTitle(Text(RowN(0), language));
+    Edit1 = new QLineEdit(this);
+    Edit1->setMaxLength(20);
+    Edit2 = new QLineEdit(this);
+    Edit2->setMaxLength(5);
+    Edit2->setEchoMode(QLineEdit::Password);
+    Edit3 = new QLineEdit(this);
+    Edit3->setMaxLength(5);
+    Edit3->setEchoMode(QLineEdit::Password);
+    message_ = new QLabel(this);
+    message_->setStyleSheet("color: #C00000; font-weight: bold;");
+
+    auto* form = new QFormLayout;
+    form->addRow(Text(RowA(133), language), Edit1);
+    form->addRow(Text(RowA(134), language), Edit2);
+    form->addRow(Text(RowA(135), language), Edit3);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(Text(RowA(26), language), QDialogButtonBox::AcceptRole);
+    buttons->addButton(Text(RowA(27), language), QDialogButtonBox::RejectRole);
+    connect(ok, &QPushButton::clicked, this, &TFormPassword::Button1Click);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+
+    if (newPlayer) {
+        const QString start = lastName.trimmed().isEmpty() || lastName.trimmed().size() > 20
+                                  ? Text(RowA(74), language)
+                                  : lastName.trimmed();
+        Edit1->setText(start);
+        Edit1->setFocus();
+        Edit1->selectAll();
+    } else {
+        Edit1->setText(memberName.left(20).trimmed());
+        Edit1->setEnabled(false);
+        Edit3->setEnabled(false);
+        Edit2->setFocus();
+    }
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+        connect(edit, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
+}
+
+void TFormPassword::Button1Click() {
+    const QString problem =
+        CheckWelcome(language_, newPlayer_, Edit1->text(), Edit2->text(), Edit3->text(), storedPassword_);
+    if (problem.isEmpty()) {
+        accept();
+        return;
+    }
+    message_->setText(problem);
+    (problem == Text(RowA(130), language_) ? Edit1 : Edit2)->setFocus();
+}
+
+QString TFormPassword::Name() const {
+    return Edit1->text().trimmed();
+}
+QString TFormPassword::Password() const {
+    return Edit2->text();
+}
+
+} // namespace quor
