@@ -47,6 +47,13 @@ void FastSearch::Load(const SearchPosition& pos) {
         cardsLeft_[seat] = CountOf(hands_[seat]);
         declaring_[seat] = WrapSide(pos.side - seat) % 2 == 1;
     }
+    // Even hands: the players who already played to the root's trick, the
+    // last position - 1 seats, hold one card less than the others.
+    handsEven_ = true;
+    for (int seat = 1; seat < 4; ++seat) {
+        const bool played = seat >= 5 - pos.position;
+        handsEven_ = handsEven_ && cardsLeft_[seat] == cardsLeft_[0] - (played ? 1 : 0);
+    }
     rootTrick_ = Trick{};
     for (int i = 1; i < pos.position && i <= 4; ++i) {
         const int bit = bitOf(pos.trick[i], pos.trickRanks[i]);
@@ -333,8 +340,9 @@ inline int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
 }
 
 template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick trick) {
-    ++nodes_;
     const int cards = cardsLeft_[mover];
+    if (TwoCardsLeft(cards, depth + 5 - Position)) return SearchTwoCards<Position>(mover, trick);
+    ++nodes_;
     CardSet moves;
     std::uint64_t key = 0;
     bool useTable = false;
@@ -370,30 +378,25 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
         }
     } else {
         // The trick is complete and the deal goes on (the mover had two cards
-        // or more). The next trick's start is valued here in place when that
-        // ends the search: at the depth limit, and before the last trick.
+        // or more). At the depth limit the next trick's start is valued here
+        // in place.
         const bool estimate = depth + 1 >= depthLimit_;
-        const bool lastTrickNext = cards == 2 && cardsLeft_[(mover + 1) & 3] == 1 &&
-                                   cardsLeft_[(mover + 2) & 3] == 1 && cardsLeft_[(mover + 3) & 3] == 1;
         while (moves) {
             const int bit = HighestBitIndex(moves);
             const CardSet card = CardSet{1} << bit;
             moves ^= card;
             const CardSet taken = trick.Cards() | card;
             const int winner = holder_[TopCard(taken, trick.Led())];
-            const Tally next = tally_.With(taken, declaring_[winner]);
+            const bool declaring = declaring_[winner];
             hands_[mover] ^= card;
             int value;
             if (estimate) {
                 ++nodes_;
-                value = PlayOutEstimate(winner, next);
-            } else if (lastTrickNext) {
-                ++nodes_;
-                value = LastTrickStartValue(winner, hands_[winner], Held(), next);
+                value = PlayOutEstimate(winner, tally_.With(taken, declaring));
             } else {
                 --cardsLeft_[mover];
                 const Tally saved = tally_;
-                tally_ = next;
+                tally_ = saved.With(taken, declaring);
                 value = SearchNode<1>(winner, depth + 1, Trick{});
                 tally_ = saved;
                 ++cardsLeft_[mover];
@@ -405,6 +408,41 @@ template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick t
     const int value = choice.Value();
     if (useTable) table_.Store(cards, key, value);
     return value;
+}
+
+template <int Position> int FastSearch::SearchTwoCards(int mover, Trick trick) {
+    static_assert(kTableFirstLevel > 2, "the position table takes no trick start of two cards");
+    ++nodes_;
+    CardSet moves;
+    if constexpr (Position == 1) {
+        if (pruning_ && Claimable(mover)) return ClaimValue(mover);
+        moves = Allowed<1>(mover, true, trick);
+    } else {
+        moves = LegalCards(hands_[mover], trick);
+        if (moves & (moves - 1)) moves &= Allowed<Position>(mover, true, trick);
+    }
+    Choice choice(declaring_[mover]);
+    while (moves) {
+        const int bit = HighestBitIndex(moves);
+        const CardSet card = CardSet{1} << bit;
+        moves ^= card;
+        if constexpr (Position < 4) {
+            hands_[mover] ^= card;
+            choice.Add(SearchTwoCards<Position + 1>((mover + 1) & 3, trick.With(Position, bit)));
+            hands_[mover] ^= card;
+        } else {
+            // One card each is left: the last trick's start, one node, valued at once.
+            const CardSet taken = trick.Cards() | card;
+            const int winner = holder_[TopCard(taken, trick.Led())];
+            const CardSet mine = hands_[mover] ^ card;
+            const CardSet others =
+                hands_[(mover + 1) & 3] | hands_[(mover + 2) & 3] | hands_[(mover + 3) & 3];
+            ++nodes_;
+            choice.Add(LastTrickStartValue(winner, winner == mover ? mine : hands_[winner], others | mine,
+                                           tally_.With(taken, declaring_[winner])));
+        }
+    }
+    return choice.Value();
 }
 
 void FastSearch::SearchRoot(int position, Trick trick, OneBased<int, 13>& row) {

@@ -79,6 +79,13 @@ class FastSearch {
     // declaring side's view throughout.
     void SearchRoot(int position, Trick trick, OneBased<int, 13>& row);
     template <int Position> int SearchNode(int mover, int depth, Trick trick);
+    // The same search in the trick before the last, every hand holding two
+    // cards at its start and the depth limit out of reach: nothing is kept
+    // but the hands, and the last trick is valued in place.
+    template <int Position> int SearchTwoCards(int mover, Trick trick);
+    bool TwoCardsLeft(int cards, int depthOfLastStart) const {
+        return cards == 2 && handsEven_ && depthOfLastStart < depthLimit_;
+    }
     int AfterTrick(int mover, int depth, const Trick& trick); // after the mover played the fourth card
     int NextTrick(int leader, int depth);
     static CardSet LegalCards(CardSet hand, const Trick& trick);
@@ -109,6 +116,7 @@ class FastSearch {
     int depthLimit_ = 0;
     bool pruning_ = false;
     bool tableOn_ = false;
+    bool handsEven_ = false;         // every hand holds as many cards as the trick so far allows
     std::array<int, 64> rootSlot_{}; // slot of each card of the root player by bit index
     std::int64_t nodes_ = 0;
 };
