@@ -341,7 +341,11 @@ inline int FastSearch::AfterTrick(int mover, int depth, const Trick& trick) {
 
 template <int Position> int FastSearch::SearchNode(int mover, int depth, Trick trick) {
     const int cards = cardsLeft_[mover];
-    if (TwoCardsLeft(cards, depth + 5 - Position)) return SearchTwoCards<Position>(mover, trick);
+    if (TwoCardsLeft(cards, depth + 5 - Position)) {
+        sweepCards_ = trick.Cards() | Held();
+        sweepKnown_ = {false, false};
+        return SearchTwoCards<Position>(mover, trick);
+    }
     ++nodes_;
     CardSet moves;
     std::uint64_t key = 0;
@@ -431,15 +435,23 @@ template <int Position> int FastSearch::SearchTwoCards(int mover, Trick trick) {
             choice.Add(SearchTwoCards<Position + 1>((mover + 1) & 3, trick.With(Position, bit)));
             hands_[mover] ^= card;
         } else {
-            // One card each is left: the last trick's start, one node, valued at once.
+            // One card each is left: the last trick's start, one node, valued
+            // at once. It claims exactly when its leader's card wins (see
+            // LastTrickStartValue).
             const CardSet taken = trick.Cards() | card;
             const int winner = holder_[TopCard(taken, trick.Led())];
             const CardSet mine = hands_[mover] ^ card;
-            const CardSet others =
-                hands_[(mover + 1) & 3] | hands_[(mover + 2) & 3] | hands_[(mover + 3) & 3];
-            ++nodes_;
-            choice.Add(LastTrickStartValue(winner, winner == mover ? mine : hands_[winner], others | mine,
-                                           tally_.With(taken, declaring_[winner])));
+            const CardSet last =
+                hands_[(mover + 1) & 3] | hands_[(mover + 2) & 3] | hands_[(mover + 3) & 3] | mine;
+            const CardSet leaderCard = winner == mover ? mine : hands_[winner];
+            const int lastWinner =
+                holder_[TopCard(last, static_cast<int>(std::countr_zero(leaderCard)) >> 4)];
+            nodes_ += pruning_ && lastWinner == winner ? 1 : 4;
+            const bool declaring = declaring_[winner];
+            const bool lastDeclaring = declaring_[lastWinner];
+            choice.Add(declaring == lastDeclaring
+                           ? SweepValue(declaring)
+                           : tally_.With(taken, declaring).With(last, lastDeclaring).Value(rules_));
         }
     }
     return choice.Value();

@@ -63,10 +63,10 @@ class FastSearch {
         CardSet defendingPile = 0;
         int declaringTricks = 0;
         int defendingTricks = 0;
-        // With one more trick of these cards, to the declaring side or not.
-        Tally With(CardSet cards, bool declaring) const {
+        // With more tricks of these cards, to the declaring side or not.
+        Tally With(CardSet cards, bool declaring, int tricks = 1) const {
             return {declaringPile | (declaring ? cards : 0), defendingPile | (declaring ? 0 : cards),
-                    declaringTricks + (declaring ? 1 : 0), defendingTricks + (declaring ? 0 : 1)};
+                    declaringTricks + (declaring ? tricks : 0), defendingTricks + (declaring ? 0 : tricks)};
         }
         int Value(const ScoreRules& rules) const {
             return OddValue(rules, PileParts{declaringPile}, PileParts{defendingPile}, declaringTricks,
@@ -85,6 +85,16 @@ class FastSearch {
     template <int Position> int SearchTwoCards(int mover, Trick trick);
     bool TwoCardsLeft(int cards, int depthOfLastStart) const {
         return cards == 2 && handsEven_ && depthOfLastStart < depthLimit_;
+    }
+    // Where one side takes both of the last two tricks the value is the same
+    // whatever the cards played: worked out once for each side.
+    int SweepValue(bool declaring) {
+        const int side = declaring ? 0 : 1;
+        if (!sweepKnown_[side]) {
+            sweepValue_[side] = tally_.With(sweepCards_, declaring, 2).Value(rules_);
+            sweepKnown_[side] = true;
+        }
+        return sweepValue_[side];
     }
     int AfterTrick(int mover, int depth, const Trick& trick); // after the mover played the fourth card
     int NextTrick(int leader, int depth);
@@ -116,6 +126,10 @@ class FastSearch {
     int depthLimit_ = 0;
     bool pruning_ = false;
     bool tableOn_ = false;
+    // The last two tricks' cards and the values of either side taking both.
+    CardSet sweepCards_ = 0;
+    std::array<int, 2> sweepValue_{};
+    std::array<bool, 2> sweepKnown_{};
     bool handsEven_ = false;         // every hand holds as many cards as the trick so far allows
     std::array<int, 64> rootSlot_{}; // slot of each card of the root player by bit index
     std::int64_t nodes_ = 0;
