@@ -83,6 +83,17 @@ inline CardSet LowestOfEachSuit(CardSet c) {
     return c & negated;
 }
 
+// The highest card of every suit at once: each lane's bits smeared down
+// from its top card, the masks keeping the next lane's bits out, and then
+// the top of each smear.
+inline CardSet HighestOfEachSuit(CardSet c) {
+    c |= (c >> 1) & 0x7FFF7FFF7FFF7FFFull;
+    c |= (c >> 2) & 0x3FFF3FFF3FFF3FFFull;
+    c |= (c >> 4) & 0x0FFF0FFF0FFF0FFFull;
+    c |= (c >> 8) & 0x00FF00FF00FF00FFull;
+    return c & ~((c >> 1) & 0x7FFF7FFF7FFF7FFFull);
+}
+
 // The place of a suit character in the hand order of the trump, kNoSuit otherwise.
 inline int SuitIndexOf(char suit, char trump) {
     const std::array<char, 4> order = SuitOrder(trump);

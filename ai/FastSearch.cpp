@@ -276,12 +276,7 @@ template <int Position> CardSet FastSearch::Allowed(int mover, bool inner, const
         return FollowingAllowed<Position>(mover, inner, trick);
     } else {
         // Only the lowest and the highest card of each suit may lead.
-        CardSet allowed = 0;
-        for (int s = 0; s < 4; ++s) {
-            const SuitMask m = SuitOf(hand, s);
-            allowed |= InSuit(static_cast<SuitMask>(LowestBit(m) | HighestBit(m)), s);
-        }
-        return allowed;
+        return LowestOfEachSuit(hand) | HighestOfEachSuit(hand);
     }
 }
 
@@ -420,7 +415,9 @@ template <int Position> int FastSearch::SearchTwoCards(int mover, Trick trick) {
     CardSet moves;
     if constexpr (Position == 1) {
         if (pruning_ && Claimable(mover)) return ClaimValue(mover);
-        moves = Allowed<1>(mover, true, trick);
+        // Each of two cards is the lowest or the highest of its suit: the
+        // lead rule keeps both.
+        moves = hands_[mover];
     } else {
         moves = LegalCards(hands_[mover], trick);
         if (moves & (moves - 1)) moves &= Allowed<Position>(mover, true, trick);

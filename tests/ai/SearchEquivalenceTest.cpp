@@ -72,6 +72,31 @@ TEST(SearchParts, QuickEstimateAgreesOnRandomTrickStarts) {
         }
 }
 
+// The lowest and the highest card of every suit at once, against the suits
+// one by one, on random card sets with empty and full suits among them.
+TEST(SearchParts, LowestAndHighestOfEachSuit) {
+    std::mt19937_64 rng(11);
+    for (int round = 0; round < 2000; ++round) {
+        CardSet cards = 0;
+        for (int s = 0; s < 4; ++s) {
+            const int kind = static_cast<int>(rng() % 4); // empty, full, one card, random
+            const SuitMask m = kind == 0   ? SuitMask{0}
+                               : kind == 1 ? SuitMask{0x3FFE}
+                               : kind == 2 ? RankBit(1 + static_cast<int>(rng() % 13))
+                                           : static_cast<SuitMask>(rng() & 0x3FFE);
+            cards |= InSuit(m, s);
+        }
+        CardSet lowest = 0;
+        CardSet highest = 0;
+        for (int s = 0; s < 4; ++s) {
+            lowest |= InSuit(LowestBit(SuitOf(cards, s)), s);
+            highest |= InSuit(HighestBit(SuitOf(cards, s)), s);
+        }
+        ASSERT_EQ(LowestOfEachSuit(cards), lowest) << std::hex << cards;
+        ASSERT_EQ(HighestOfEachSuit(cards), highest) << std::hex << cards;
+    }
+}
+
 // Random piles, every contract, every split of the tricks: the value read off
 // the piles' card sets is DealScore's result with the declaring pile first.
 TEST(SearchParts, IncrementalScoreIsTheDealScore) {
