@@ -53,8 +53,10 @@ class FastSearch {
     // The card that takes a trick of these cards: the highest trump, else the
     // highest card of the led suit. Trumps are suit 3, the top lane, so the
     // highest card of the led suit and the trumps together is the one.
-    int TopCard(CardSet cards, int led) const {
-        return 63 - static_cast<int>(std::countl_zero(cards & (SuitBits(led) | trumpBits_)));
+    // Written as an unsigned bit width: the shortest sequence, and the winner
+    // of every trick waits for it.
+    unsigned TopCard(CardSet cards, int led) const {
+        return static_cast<unsigned>(std::bit_width(cards & (SuitBits(led) | trumpBits_))) - 1u;
     }
 
     // The cards each side has taken and its tricks, the declaring side's first.
