@@ -194,13 +194,8 @@ bool FastSearch::Claimable(int mover) const {
 }
 
 int FastSearch::ClaimValue(int mover) const {
-    const CardSet held = Held();
-    const int tricks = cardsLeft_[mover];
-    const bool declaring = declaring_[mover];
-    return Tally{tally_.declaringPile | (declaring ? held : 0), tally_.defendingPile | (declaring ? 0 : held),
-                 tally_.declaringTricks + (declaring ? tricks : 0),
-                 tally_.defendingTricks + (declaring ? 0 : tricks)}
-        .Value(rules_);
+    // The mover's side takes every card left, one trick per card in its hand.
+    return tally_.With(Held(), declaring_[mover], cardsLeft_[mover]).Value(rules_);
 }
 
 int FastSearch::PlayOutEstimate(int mover, const Tally& tally) {
