@@ -1,6 +1,7 @@
 #include "core/PlayRules.h"
 
 #include "core/CardSets.h"
+#include "core/Seats.h"
 
 namespace quor {
 
@@ -38,6 +39,28 @@ void TrackCard(TGameState& g, int pos) {
         for (int rank = 1; rank <= 13; ++rank)
             AddToList(g.CannotHold[place], CardCode{RankCharOfValue(rank), g.TrickCards[1].suit});
     }
+}
+
+void PlaySlotAndGather(TGameState& g, int slot) {
+    const int place = PlaceOfTrickPosition(g.TrickLeader, g.TrickPos);
+    const int pos = g.TrickPos;
+    g.TrickCards[pos] = g.Hands[place][slot];
+    g.TrickRanks[pos] = g.HandRanks[place][slot];
+    if (pos == 1) g.SuitLed = g.TrickCards[1].suit;
+    g.Hands[place][slot] = kNoCard;
+    g.HandRanks[place][slot] = kEmptyRank;
+    SortHand(g, place);
+    TrackCard(g, pos);
+    if (++g.TrickPos <= 4) return;
+    const int winner = TrickWinner(g);
+    g.TricksWon[TeamOf(winner)] += 1;
+    for (int i = 1; i <= 4; ++i) AppendToList(g.TakenTricks[TeamOf(winner)], g.TrickCards[i]);
+    g.TrickLeader = static_cast<Byte>(winner);
+    g.TrickPos = 1;
+    g.TrickCards.Fill(kNoCard);
+    g.TrickRanks.Fill(kEmptyRank);
+    g.SuitLed = kNoTrump;
+    ++g.TrickNo;
 }
 
 } // namespace quor

@@ -15,5 +15,8 @@ int PlaceOfTrickPosition(int leader, int pos);
 int TrickWinner(const TGameState& g);
 // Card accounting after the card at trick position pos.
 void TrackCard(TGameState& g, int pos);
+// The rules alone, for play that needs no table: the place due plays `slot`,
+// with the card accounting, and a complete trick is gathered at once to its winner.
+void PlaySlotAndGather(TGameState& g, int slot);
 
 } // namespace quor

@@ -53,25 +53,7 @@ int PlaceToPlay(const TGameState& g) {
 // Plays a slot of the place due, with the card accounting, and gathers a
 // complete trick at once.
 void Play(TGameState& g, int slot) {
-    const int place = PlaceToPlay(g);
-    const int pos = g.TrickPos;
-    g.TrickCards[pos] = g.Hands[place][slot];
-    g.TrickRanks[pos] = g.HandRanks[place][slot];
-    if (pos == 1) g.SuitLed = g.TrickCards[1].suit;
-    g.Hands[place][slot] = kNoCard;
-    g.HandRanks[place][slot] = kEmptyRank;
-    SortHand(g, place);
-    TrackCard(g, pos);
-    if (++g.TrickPos <= 4) return;
-    const int winner = TrickWinner(g);
-    g.TricksWon[TeamOf(winner)] += 1;
-    for (int i = 1; i <= 4; ++i) AppendToList(g.TakenTricks[TeamOf(winner)], g.TrickCards[i]);
-    g.TrickLeader = static_cast<Byte>(winner);
-    g.TrickPos = 1;
-    g.TrickCards.Fill(kNoCard);
-    g.TrickRanks.Fill(kEmptyRank);
-    g.SuitLed = kNoTrump;
-    ++g.TrickNo;
+    PlaySlotAndGather(g, slot);
 }
 
 int LowestLegalSlot(const TGameState& g) {

@@ -10,12 +10,8 @@ namespace quor::cli {
 int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands = {
-        {"auction", RunAuction},
-        {"score", RunScore},
-        {"bid", RunBid},
-        {"search", RunSearch},
-        {"bench", RunBench},
-        {"simulate", RunSimulate},
+        {"auction", RunAuction},        {"score", RunScore}, {"bid", RunBid},
+        {"search", RunSearch},          {"bench", RunBench}, {"simulate", RunSimulate},
         {"play-series", RunPlaySeries},
     };
     if (args.empty()) {
