@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "core/Text1251.h"
+#include "res/OwnPictures.h"
 #include "storage/RosterFile.h"
 #include "storage/RosterFormat.h"
 #include "ui/PasswordDialog.h"
@@ -79,6 +81,13 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     for (auto& panel : menuPanels_) {
         panel = new QLabel(this);
         panel->hide();
+    }
+    for (int i = 0; i < 2; ++i) {
+        menuAnimations_[i] = new QLabel(this);
+        menuAnimations_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* movie = new QMovie(OwnPicturePath("gif", i == 0 ? "GifMenu1" : "GifMenu2"), QByteArray(), this);
+        menuAnimations_[i]->setMovie(movie);
+        menuAnimations_[i]->hide();
     }
 
     popup_ = new QMenu(this);
@@ -198,6 +207,16 @@ void TForm1::ShowMenu(bool rebuild) {
                                     : "background: #000080; color: #00FFFF; border: 1px solid #4040C0;");
         panel->show();
     }
+    const MenuControl animations[2] = {MenuControl::Animation1, MenuControl::Animation2};
+    for (int i = 0; i < 2; ++i) {
+        menuAnimations_[i]->setGeometry(MenuRect(geometry_, animations[i]));
+        menuAnimations_[i]->show();
+        // Without the animation setting the pictures stand still where they last were.
+        if (settings_.MenuAnimation)
+            menuAnimations_[i]->movie()->start();
+        else
+            menuAnimations_[i]->movie()->setPaused(true);
+    }
     FillRoster();
     update();
 }
@@ -258,6 +277,10 @@ void TForm1::LayOutTable() {
     screen_ = Screen::Table;
     for (QPushButton* b : menuButtons_) b->hide();
     for (QLabel* p : menuPanels_) p->hide();
+    for (QLabel* a : menuAnimations_) {
+        a->movie()->setPaused(true);
+        a->hide();
+    }
     quitAction_->setEnabled(true);
     update();
 }

@@ -119,6 +119,8 @@ class TForm1 : public QWidget, private ITableView {
     QString startupError_;
     std::array<QPushButton*, 11> menuButtons_{};
     std::array<QLabel*, 4> menuPanels_{};
+    // RxGIFAn1 and RxGIFAn2: the two animated pictures of the menu.
+    std::array<QLabel*, 2> menuAnimations_{};
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
 };
