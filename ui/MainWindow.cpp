@@ -104,6 +104,13 @@ TForm1::TForm1(std::filesystem::path gameFolder)
 
 TForm1::~TForm1() = default;
 
+QImage TForm1::Picture(const QString& type, const QString& name) {
+    const QString key = type + "/" + name;
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.insert(key, OwnImage(type, name));
+    return *it;
+}
+
 QString TForm1::Text(RowKey row) const {
     return QString::fromStdString(Phrase(BuiltInPhrases(), row, settings_.Language));
 }
@@ -332,7 +339,7 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::PaintMenu(QPainter& p) {
     const auto draw = [&](MenuControl control, const QString& type, const QString& name) {
-        const QImage image = OwnImage(type, name);
+        const QImage image = Picture(type, name);
         if (!image.isNull()) p.drawImage(MenuRect(geometry_, control), image);
     };
     const QString code = QString::fromStdString(PictureCode(settings_.Language));
@@ -360,11 +367,11 @@ void TForm1::PaintHand(QPainter& p, int place) {
     const int step = n > 1 ? std::min(w, (area.width() - w) / (n - 1)) : 0;
     const int x0 = area.left() + (area.width() - (w + step * (n - 1))) / 2;
     const bool large = geometry_.CardSize != 1;
-    const QImage back = OwnImage(large ? "png" : "bitmap", BackOfTheDay() + (large ? "B" : ""));
+    const QImage back = Picture(large ? "png" : "bitmap", BackOfTheDay() + (large ? "B" : ""));
     for (int slot = 1; slot <= n; ++slot) {
         const QRect target(x0 + (slot - 1) * step, area.top(), w, h);
         const QImage face =
-            faceUp ? OwnImage(large ? "png" : "bitmap", FaceName(g.Hands[place][slot], large)) : back;
+            faceUp ? Picture(large ? "png" : "bitmap", FaceName(g.Hands[place][slot], large)) : back;
         if (!face.isNull()) {
             p.drawImage(target, face);
         } else {
@@ -381,7 +388,7 @@ void TForm1::PaintHand(QPainter& p, int place) {
 void TForm1::PaintPlate(QPainter& p, int place) {
     const TGameState& g = table_->State();
     const QRect plate = PlateArea(place);
-    const QImage picture = OwnImage("png", geometry_.WindowMode == 1 ? "SPYellow" : "SPYellowB");
+    const QImage picture = Picture("png", geometry_.WindowMode == 1 ? "SPYellow" : "SPYellowB");
     if (!picture.isNull())
         p.drawImage(plate, picture);
     else

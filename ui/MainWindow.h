@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: the title, the menu with the club, and the table.
 
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -64,6 +65,9 @@ class TForm1 : public QWidget, private ITableView {
     void PaintHand(QPainter& p, int place);
     void PaintPlate(QPainter& p, int place);
     QString Text(RowKey row) const;
+    // A picture decoded once and kept (images share their data, so a copy is cheap):
+    // painting asks for the same ones again and again.
+    QImage Picture(const QString& type, const QString& name);
     QRect HandArea(int place) const;
     QRect PlateArea(int place) const;
 
@@ -115,6 +119,7 @@ class TForm1 : public QWidget, private ITableView {
     QTimer timer1_;
     TitlePictures titlePictures_;
     QImage background_;
+    QHash<QString, QImage> pictures_;
     QString lastNewName_;
     QString startupError_;
     std::array<QPushButton*, 11> menuButtons_{};
