@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and playing need, when
 # any of them is missing. Sourced by play.sh and test.sh.
 QUOR_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgif-dev fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
