@@ -97,6 +97,8 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         if (QMessageBox::question(this, Text(RowN(0)), question) == QMessageBox::Yes) ExitToMenuConfirmed();
     });
     quitAction_->setEnabled(false);
+    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
+    dialogs_->AddMenuEntries(popup_, quitAction_);
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);
@@ -304,6 +306,7 @@ void TForm1::ControlsChanged() {
     const TTableControls& c = table_->Controls();
     if (c.Timer1Interval != timer1_.interval()) timer1_.setInterval(c.Timer1Interval);
     quitAction_->setEnabled(c.MenuQuit);
+    dialogs_->ControlsChanged();
     update();
 }
 

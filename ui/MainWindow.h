@@ -18,6 +18,7 @@
 #include "ui/MenuLayout.h"
 #include "ui/Phrases.h"
 #include "ui/TitleScreen.h"
+#include "ui/dialogs/DealDialogs.h"
 
 class QPushButton;
 class QLabel;
@@ -35,6 +36,7 @@ class TForm1 : public QWidget, private ITableView {
     Screen CurrentScreen() const { return screen_; }
     const Geometry& CurrentGeometry() const { return geometry_; }
     Table& GameTable() { return *table_; }
+    DealDialogs& Dialogs() { return *dialogs_; }
     // Leaves the title as a key or a click does.
     void LeaveTitle();
     // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
@@ -92,11 +94,11 @@ class TForm1 : public QWidget, private ITableView {
     void PlaySound(std::string_view, bool) override {}
     void Pause(int) override {}
     void RestoreCursor() override {}
-    void OpenAuctionDialog() override {}
-    void RefreshAuctionDialog() override {}
-    void CloseAuctionDialog() override {}
-    void ShowTricksWindow(bool) override {}
-    void CloseTricksWindow() override {}
+    void OpenAuctionDialog() override { dialogs_->OpenAuctionDialog(); }
+    void RefreshAuctionDialog() override { dialogs_->RefreshAuctionDialog(); }
+    void CloseAuctionDialog() override { dialogs_->CloseAuctionDialog(); }
+    void ShowTricksWindow(bool scoring) override { dialogs_->ShowTricksWindow(scoring); }
+    void CloseTricksWindow() override { dialogs_->CloseTricksWindow(); }
     void ShowEndOfGameDialog(int) override {}
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string& path) override;
@@ -128,6 +130,7 @@ class TForm1 : public QWidget, private ITableView {
     std::array<QLabel*, 2> menuAnimations_{};
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
+    DealDialogs* dialogs_ = nullptr;
 };
 
 } // namespace quor

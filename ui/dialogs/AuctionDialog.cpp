@@ -1,0 +1,213 @@
+#include "ui/dialogs/AuctionDialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+#include "core/Seats.h"
+#include "core/Table.h"
+#include "ui/Pictures.h"
+#include "ui/dialogs/DialogSupport.h"
+
+namespace quor {
+namespace {
+
+constexpr int kPictureW = 201;
+constexpr int kPictureH = 235;
+constexpr int kRuleY = 55;
+constexpr int kRowH = 30;
+constexpr int kShownLaps = 6;
+// The seat pictures at the top of the four columns, seats 1..4.
+constexpr int kColumnX[4] = {6, 55, 105, 155};
+const char* const kSeatPictures[4] = {"GWest", "GNorth", "GEast", "GSouth"};
+
+constexpr int kBidW = 60;
+constexpr int kBidH = 35;
+
+int LastUsedLap(const TGameState& g) {
+    for (int lap = kLaps; lap >= 1; --lap)
+        for (int seat = 1; seat <= 4; ++seat)
+            if (g.Bids[seat][lap] != kNoCall) return lap;
+    return 0;
+}
+
+QFont CallFont() {
+    QFont font("Comic Sans MS");
+    font.setPixelSize(17);
+    font.setBold(true);
+    return font;
+}
+
+void DrawCall(QPainter& p, const QRect& cell, int code, int language) {
+    if (code == kPass) {
+        QFont font = CallFont();
+        font.setPixelSize(14);
+        p.setFont(font);
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawText(cell, Qt::AlignCenter, DialogText(RowB(12), language));
+        return;
+    }
+    if (!IsBid(code)) return;
+    p.setFont(CallFont());
+    const QString level = QString::number(BidLevel(code));
+    const QFontMetrics metrics(p.font());
+    const char strain = BidStrain(code);
+    if (strain == kNoTrump) {
+        const QString text = level + DialogText(RowB(13), language);
+        p.setPen(QColor(0x00, 0x00, 0x80));
+        p.drawText(cell, Qt::AlignCenter, text);
+        return;
+    }
+    const QImage icon = SuitIcon(strain, false);
+    const int digitW = metrics.horizontalAdvance(level);
+    const int total = digitW + 1 + icon.width();
+    const int x = cell.left() + (cell.width() - total) / 2;
+    p.setPen(IsRedSuit(strain) ? QColor(0xD0, 0x00, 0x00) : Qt::black);
+    p.drawText(QRect(x, cell.top(), digitW + 2, cell.height()), Qt::AlignVCenter | Qt::AlignLeft, level);
+    p.drawImage(x + digitW + 1, cell.top() + (cell.height() - icon.height()) / 2, icon);
+}
+
+} // namespace
+
+int FirstShownLap(const TGameState& g) {
+    const int last = LastUsedLap(g);
+    return last <= kShownLaps ? 1 : last - kShownLaps + 1;
+}
+
+QImage DrawAuctionTable(const TGameState& g, int language) {
+    QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int column = 0; column < 4; ++column) {
+        const QImage seat = OwnImage("png", kSeatPictures[column]);
+        if (!seat.isNull()) p.drawImage(kColumnX[column], (kRuleY - seat.height()) / 2, seat);
+    }
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.drawLine(2, kRuleY, kPictureW - 3, kRuleY);
+    // Faint column rules make the laps easy to follow across.
+    p.setPen(QPen(QColor(0xD8, 0xD8, 0xD8), 1));
+    for (int column = 1; column < 4; ++column)
+        p.drawLine(kColumnX[column] - 4, kRuleY + 3, kColumnX[column] - 4, kPictureH - 3);
+
+    const int first = FirstShownLap(g);
+    for (int row = 0; row < kShownLaps; ++row) {
+        const int lap = first + row;
+        if (lap > kLaps) break;
+        for (int seat = 1; seat <= 4; ++seat) {
+            const QRect cell(kColumnX[seat - 1] - 5, kRuleY + 1 + row * kRowH, 50, kRowH);
+            DrawCall(p, cell, g.Bids[seat][lap], language);
+        }
+    }
+    return image;
+}
+
+TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      table_(table), language_(language), cardStyle_(cardStyle) {
+    setWindowTitle(DialogText(RowB(11), language));
+    setFixedSize(510, 280);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (cardStyle) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+    }
+    BuildSet(false);
+    BuildSet(true);
+    // Only the set of the chosen design shows; both stay enabled alike.
+    for (int set = 0; set < 2; ++set)
+        for (QAbstractButton* b : buttons_[set]) b->setVisible((set == 1) == cardStyle);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setGeometry(300, 0, 211, 245);
+    image1_ = new QLabel(panel);
+    image1_->setGeometry(5, 5, kPictureW, kPictureH);
+    Refresh();
+}
+
+void TFormTorg::BuildSet(bool cardStyle) {
+    auto& set = buttons_[cardStyle ? 1 : 0];
+    QFont font("Comic Sans MS");
+    font.setPixelSize(16);
+    font.setBold(true);
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = 0; strain < 5; ++strain) {
+            const int code = BidCodeOf(level, strain);
+            QAbstractButton* b = MakeDialogButton(this, cardStyle);
+            b->setGeometry(strain * kBidW, (level - 1) * kBidH, kBidW, kBidH);
+            b->setFont(font);
+            if (strain == 4) {
+                b->setText(QString::number(level) + " " + DialogText(RowB(13), language_));
+            } else {
+                // The digit first, then the suit picture.
+                b->setText(QString::number(level));
+                b->setIcon(QPixmap::fromImage(SuitIcon(kStrainChars[strain], false)));
+                b->setIconSize(QSize(20, 20));
+                b->setLayoutDirection(Qt::RightToLeft);
+            }
+            connect(b, &QAbstractButton::clicked, this, [this, code] { Call(code); });
+            set[code] = b;
+        }
+    QAbstractButton* pass = MakeDialogButton(this, cardStyle);
+    pass->setGeometry(0, 7 * kBidH, 300, kBidH);
+    pass->setFont(font);
+    pass->setText(DialogText(RowB(12), language_));
+    connect(pass, &QAbstractButton::clicked, this, [this] { Call(kPass); });
+    set[36] = pass;
+    QAbstractButton* ok = MakeDialogButton(this, cardStyle);
+    ok->setGeometry(300, 7 * kBidH, 210, kBidH);
+    ok->setFont(font);
+    ok->setText(DialogText(RowA(26), language_));
+    connect(ok, &QAbstractButton::clicked, this, &TFormTorg::OkClick);
+    set[0] = ok;
+}
+
+QAbstractButton* TFormTorg::Button(int code, bool cardStyle) const {
+    const auto& set = buttons_[cardStyle ? 1 : 0];
+    if (code == 0) return set[0];
+    if (code == kPass) return set[36];
+    if (IsBid(code)) return set[code];
+    return nullptr;
+}
+
+void TFormTorg::Refresh() {
+    const TTableControls& c = table_.Controls();
+    for (const auto& set : buttons_) {
+        for (int code = 1; code <= kHighestBid; ++code) set[code]->setEnabled(c.BidEnabled[code]);
+        set[36]->setEnabled(c.PassEnabled);
+        set[0]->setEnabled(c.OkEnabled);
+    }
+    picture_ = DrawAuctionTable(table_.State(), language_);
+    image1_->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TFormTorg::Call(int code) {
+    table_.HumanCall(code);
+}
+
+void TFormTorg::OkClick() {
+    // The game closes the dialog through its view once the auction is closed.
+    table_.AuctionOkClick();
+}
+
+void TFormTorg::closeEvent(QCloseEvent* event) {
+    if (!table_.AuctionDialogMayClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TFormTorg::reject() {
+    // Escape is a close request like any other.
+    if (table_.AuctionDialogMayClose()) QDialog::reject();
+}
+
+} // namespace quor

@@ -1,0 +1,120 @@
+#include "ui/dialogs/DealDialogs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+#include "core/SeriesServices.h"
+#include "core/Table.h"
+#include "ui/dialogs/AuctionDialog.h"
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/dialogs/ScoreSheetDialog.h"
+#include "ui/dialogs/SpeedDialog.h"
+#include "ui/dialogs/TricksWindow.h"
+
+namespace quor {
+
+DealDialogs::DealDialogs(QWidget* window, Table& table, TSettings& settings, const Geometry& geometry,
+                         const QImage& background, IOnlineServices& online)
+    : QObject(window), window_(window), table_(table), settings_(settings), geometry_(geometry),
+      background_(background), online_(online) {}
+
+DealDialogs::~DealDialogs() {
+    delete auction_.data();
+}
+
+QString DealDialogs::FontName() const {
+    return QString::fromStdString(settings_.FontNames[0]);
+}
+
+void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before) {
+    const int language = settings_.Language;
+    genCount_ = new QAction(DialogText(RowA(9), language), popup);
+    connect(genCount_, &QAction::triggered, this, &DealDialogs::GenCountClick);
+    popup->insertAction(before, genCount_);
+
+    // After "Exit to menu": the tricks window and the speed, in the menu's order.
+    QAction* next = nullptr;
+    const QList<QAction*> actions = popup->actions();
+    const qsizetype at = actions.indexOf(before);
+    if (at >= 0 && at + 1 < actions.size()) next = actions[at + 1];
+    mConv_ = new QAction(DialogText(RowA(11), language) + " (F2)", popup);
+    connect(mConv_, &QAction::triggered, this, [this] {
+        if (table_.State().Running) ShowTricksWindow(false);
+    });
+    mSpeed_ = new QAction(DialogText(RowA(12), language), popup);
+    connect(mSpeed_, &QAction::triggered, this, &DealDialogs::MSpeedClick);
+    popup->insertAction(next, mConv_);
+    popup->insertAction(next, mSpeed_);
+
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), window_);
+    f2->setContext(Qt::WindowShortcut);
+    connect(f2, &QShortcut::activated, this, [this] { table_.KeyF2(); });
+    ControlsChanged();
+}
+
+void DealDialogs::ControlsChanged() {
+    const TTableControls& c = table_.Controls();
+    if (genCount_) genCount_->setEnabled(c.MenuGenCount);
+    if (mConv_) mConv_->setEnabled(c.MenuMConv);
+}
+
+void DealDialogs::OpenAuctionDialog() {
+    if (!auction_) {
+        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme);
+        CentreOver(auction_, window_);
+    }
+    auction_->Refresh();
+    auction_->show();
+    auction_->raise();
+}
+
+void DealDialogs::RefreshAuctionDialog() {
+    if (auction_) auction_->Refresh();
+}
+
+void DealDialogs::CloseAuctionDialog() {
+    if (!auction_) return;
+    TFormTorg* dialog = auction_;
+    auction_ = nullptr;
+    dialog->hide();
+    // The request may come from one of the dialog's own buttons: free it once that has returned.
+    dialog->deleteLater();
+}
+
+void DealDialogs::ShowTricksWindow(bool scoring) {
+    TricksWindowLook look;
+    look.language = settings_.Language;
+    look.fontName = FontName();
+    look.windowMode = geometry_.WindowMode;
+    look.background = background_;
+    TFormDiscard dialog(window_, table_, scoring, look);
+    QPointer<TFormDiscard> previous = tricks_;
+    tricks_ = &dialog;
+    CentreOver(&dialog, window_);
+    dialog.exec();
+    tricks_ = previous;
+}
+
+void DealDialogs::CloseTricksWindow() {
+    if (tricks_) tricks_->accept();
+}
+
+void DealDialogs::GenCountClick() {
+    const TGameState& g = table_.State();
+    if (!g.Running) return;
+    TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
+                      settings_.Language, FontName());
+    CentreOver(&dialog, window_);
+    dialog.exec();
+}
+
+void DealDialogs::MSpeedClick() {
+    TFormSpeed dialog(window_, settings_.Speed, settings_.Language, FontName(),
+                      [this](int speed) { settings_.Speed = speed; });
+    CentreOver(&dialog, window_);
+    dialog.exec();
+}
+
+} // namespace quor

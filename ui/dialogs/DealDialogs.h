@@ -1,0 +1,71 @@
+#pragma once
+// The dialogs of a deal as the window opens them: the auction dialog while
+// the auction runs, the tricks window (F2, the popup menu, the end of a deal),
+// the general score sheet and the speed dialog, with their popup entries.
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include "storage/Settings.h"
+#include "ui/Geometry.h"
+#include "ui/dialogs/AuctionDialog.h"
+#include "ui/dialogs/TricksWindow.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace quor {
+
+class IOnlineServices;
+class Table;
+
+class DealDialogs : public QObject {
+    Q_OBJECT
+  public:
+    // Everything given is owned by the window and outlives this object.
+    DealDialogs(QWidget* window, Table& table, TSettings& settings, const Geometry& geometry,
+                const QImage& background, IOnlineServices& online);
+    ~DealDialogs() override;
+
+    // The popup entries "General score" (before `before`), "Discard (F2)" and "Speed" (after it),
+    // and the F2 key of the window.
+    void AddMenuEntries(QMenu* popup, QAction* before);
+    // The entries follow the table's controls.
+    void ControlsChanged();
+
+    void OpenAuctionDialog();
+    void RefreshAuctionDialog();
+    void CloseAuctionDialog();
+    TFormTorg* AuctionDialog() const { return auction_; }
+
+    // Modal; returns when the window has closed.
+    void ShowTricksWindow(bool scoring);
+    void CloseTricksWindow();
+    TFormDiscard* TricksWindow() const { return tricks_; }
+
+    void GenCountClick();
+    void MSpeedClick();
+
+    QAction* GenCountAction() const { return genCount_; }
+    QAction* MConvAction() const { return mConv_; }
+    QAction* MSpeedAction() const { return mSpeed_; }
+
+  private:
+    QString FontName() const;
+
+    QWidget* window_;
+    Table& table_;
+    TSettings& settings_;
+    const Geometry& geometry_;
+    const QImage& background_;
+    IOnlineServices& online_;
+    QPointer<TFormTorg> auction_;
+    QPointer<TFormDiscard> tricks_;
+    QAction* genCount_ = nullptr;
+    QAction* mConv_ = nullptr;
+    QAction* mSpeed_ = nullptr;
+};
+
+} // namespace quor

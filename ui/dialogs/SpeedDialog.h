@@ -1,0 +1,47 @@
+#pragma once
+// The speed dialog ("Choice of speed"): a bar of six steps for the flight
+// speed of the cards, applied at once, with a small preview that runs at the
+// chosen pace.
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class QAbstractButton;
+class QSlider;
+
+namespace quor {
+
+// Time per preview frame in milliseconds at speed 1..6.
+int PreviewFrameMs(int speed);
+inline constexpr int kPreviewFrames = 10;
+
+class TFormSpeed : public QDialog {
+    Q_OBJECT
+  public:
+    // onSpeed is called with every new position of the bar.
+    TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName,
+               std::function<void(int)> onSpeed);
+
+    QSlider* TrackBar1() const { return trackBar1_; }
+    QAbstractButton* OkButton() const { return button1_; }
+    const QTimer& Timer48() const { return timer48_; }
+    int PreviewFrame() const { return frame_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void TrackBar1Change(int value);
+    void Timer48Timer();
+
+    std::function<void(int)> onSpeed_;
+    QString fontName_;
+    QString prompt_;
+    QSlider* trackBar1_ = nullptr;
+    QAbstractButton* button1_ = nullptr;
+    QTimer timer48_;
+    int frame_ = 1;
+};
+
+} // namespace quor

@@ -1,0 +1,56 @@
+#pragma once
+// The tricks window ("Discard"): for each team the 52 cards with the ones it
+// has taken face up and the other team's crossed out, and the points both
+// piles are worth. At the end of a deal it also books the deal.
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+
+#include "ai/DealScore.h"
+#include "core/GameState.h"
+
+class QAbstractButton;
+
+namespace quor {
+
+class Table;
+
+struct TricksWindowLook {
+    int language = 0;
+    QString fontName = "Comic Sans MS";
+    int windowMode = 1; // the small suit icons in window size 1, the larger ones scaled down otherwise
+    QImage background;  // the table's background picture; stretched over the window
+};
+
+// Origin of the cell of column i (1..13: ace down to two) and row j (1..4: п к б ч) in a team's grid.
+QPoint TricksCellOrigin(int team, int column, int row);
+// The whole picture of the window, 790 x 590, for a state and its points.
+QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, const TricksWindowLook& look);
+
+class TFormDiscard : public QDialog {
+    Q_OBJECT
+  public:
+    // scoring: shown at the end of a deal; the window books the deal when it shows.
+    TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWindowLook look);
+
+    const DealScoreResult& Points() const { return points_; }
+    const QImage& Picture() const { return picture_; }
+    QAbstractButton* OkButton() const { return button1_; }
+    bool Booked() const { return booked_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Table& table_;
+    bool scoring_;
+    bool booked_ = false;
+    DealScoreResult points_;
+    QImage picture_;
+    QAbstractButton* button1_ = nullptr;
+};
+
+} // namespace quor
