@@ -99,6 +99,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     quitAction_->setEnabled(false);
     dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
     dialogs_->AddMenuEntries(popup_, quitAction_);
+    AddOptionEntries(popup_);
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);
@@ -440,7 +441,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
         table_->CloseDuringSeries();
     }
-    SaveSettings(folder_ / "Quor.ini", settings_, settingsBlocked_);
+    SaveSettingsOrWarn();
     event->accept();
 }
 

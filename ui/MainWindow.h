@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -19,6 +20,7 @@
 #include "ui/Phrases.h"
 #include "ui/TitleScreen.h"
 #include "ui/dialogs/DealDialogs.h"
+#include "ui/dialogs/OptionsDialog.h"
 
 class QPushButton;
 class QLabel;
@@ -48,6 +50,14 @@ class TForm1 : public QWidget, private ITableView {
     QPushButton* MenuButton(MenuControl control) const;
     // A roster that is missing or fails its check stops the program with this message.
     const QString& StartupError() const { return startupError_; }
+    // The options dialog (modal) and what its changes do to the window.
+    void OpenOptions();
+    TFormOptions* OptionsDialog() const { return optionsDialog_; }
+    const TSettings& CurrentSettings() const { return settings_; }
+    // Renames every text of the window, and of the options dialog when open
+    // (not on the first paint).
+    void ApplyLanguage(bool firstTime);
+    void OpenHelp();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -107,6 +117,14 @@ class TForm1 : public QWidget, private ITableView {
     void ThinkingFinished() override {}
     void ThirdHandRuleApplied() override {}
 
+    // Options, language and help: ui/MainWindowOptions.cpp.
+    OptionsHost MakeOptionsHost();
+    void OptionChanged(OptionChange change);
+    bool CompanionFilePresent(const std::string& file) const;
+    void ShowOptionNotice(const QString& text);
+    void AddOptionEntries(QMenu* popup);
+    void SaveSettingsOrWarn();
+
     std::filesystem::path folder_;
     TSettings settings_;
     bool settingsBlocked_ = false;
@@ -131,6 +149,9 @@ class TForm1 : public QWidget, private ITableView {
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
     DealDialogs* dialogs_ = nullptr;
+    QAction* optionsAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QPointer<TFormOptions> optionsDialog_;
 };
 
 } // namespace quor

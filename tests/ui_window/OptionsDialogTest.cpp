@@ -1,0 +1,166 @@
+// The options dialog and the language, offscreen.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "storage/InitialFiles.h"
+#include "storage/RosterFile.h"
+#include "ui/MainWindow.h"
+#include "ui/MenuLayout.h"
+#include "ui/dialogs/OptionsDialog.h"
+#include "ui/help/Help.h"
+
+using namespace quor;
+
+namespace {
+
+QString PhraseIn(RowKey row, int language) {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, language));
+}
+
+} // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+    std::filesystem::path folder_;
+
+    // Runs `inside` while the window's options dialog is open, then closes it.
+    static void WithOptionsOpen(TForm1& window, const std::function<void(TFormOptions&)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TFormOptions* dialog = window.OptionsDialog();
+            QVERIFY(dialog != nullptr);
+            inside(*dialog);
+            ran = true;
+            dialog->OkButton()->click();
+        });
+        window.OpenOptions();
+        QVERIFY(ran);
+        QVERIFY(window.OptionsDialog() == nullptr);
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-options-test-" + std::string(QTest::currentTestFunction()));
+        std::filesystem::remove_all(folder_);
+        QVERIFY(WriteInitialFiles(folder_).failed.empty());
+    }
+    void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void changingTheLanguageRenamesTheDialogAndTheWindowAtOnce() {
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        QCOMPARE(window.MenuButton(MenuControl::Options)->text(), QString("Options"));
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            QCOMPARE(dialog.Pages()->count(), 9);
+            QCOMPARE(dialog.Pages()->tabText(0), QString("General"));
+            QCOMPARE(dialog.FlagPictureName(), QString("FlagOEng"));
+            dialog.LanguageList()->setCurrentRow(9); // Korean
+            QCOMPARE(window.CurrentSettings().Language, 9);
+            const RowKey tabs[9] = {RowA(100), RowA(101), RowA(102), RowA(103), RowA(104),
+                                    RowA(105), RowA(106), RowA(107), RowA(108)};
+            for (int i = 0; i < 9; ++i) QCOMPARE(dialog.Pages()->tabText(i), PhraseIn(tabs[i], 9));
+            QCOMPARE(dialog.windowTitle(), PhraseIn(RowA(2), 9));
+            QCOMPARE(dialog.OkButton()->text(), PhraseIn(RowA(26), 9));
+            QCOMPARE(dialog.SpeedButton()->text(), PhraseIn(RowA(12), 9) + "=4");
+            QCOMPARE(dialog.FlagPictureName(), QString("FlagOKor"));
+            QCOMPARE(window.MenuButton(MenuControl::Options)->text(), PhraseIn(RowA(2), 9));
+            QCOMPARE(window.MenuButton(MenuControl::NewPlayer)->text(), PhraseIn(RowA(0), 9));
+            QCOMPARE(window.MenuButton(MenuControl::Exit)->text(), PhraseIn(RowA(1), 9));
+            QCOMPARE(window.windowTitle(), PhraseIn(RowN(0), 9));
+            // Japanese uses the English pictures but a flag of its own.
+            dialog.LanguageList()->setCurrentRow(8);
+            QCOMPARE(dialog.FlagPictureName(), QString("FlagOJap"));
+            QCOMPARE(QString::fromStdString(PictureCode(8)), QString("Eng"));
+            dialog.LanguageList()->setCurrentRow(1);
+            QCOMPARE(dialog.Pages()->tabText(0), QString("Общие"));
+            QCOMPARE(window.MenuButton(MenuControl::TopTenButton)->text(), QString("Чемпионы"));
+        });
+        // The language is written when the window closes and read at the next start.
+        window.close();
+        TForm1 again(folder_);
+        QCOMPARE(again.CurrentSettings().Language, 1);
+        QCOMPARE(again.windowTitle(), QString("Квор"));
+    }
+
+    void changesTakeEffectInTheSettingsAtOnce() {
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            dialog.NetGameBox()->setChecked(true);
+            QVERIFY(window.CurrentSettings().NetGame);
+            // A deck whose module is missing falls back to the classic deck, and the list shows it.
+            QTimer::singleShot(0, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QDialog*>(w);
+                        box && box->isVisible() && box->inherits("QMessageBox"))
+                        box->accept();
+            });
+            dialog.DeckList()->setCurrentRow(35);
+            QCOMPARE(window.CurrentSettings().Deck, 0);
+            QCOMPARE(dialog.DeckList()->currentRow(), 0);
+            QVERIFY(!dialog.DeckPreviewPicture().isNull());
+            // The preview of the classic deck shows four cards.
+            QVERIFY(dialog.DeckPreviewPicture().pixelColor(30, 40).alpha() > 0);
+            QVERIFY(dialog.DeckPreviewPicture().pixelColor(63 * 3 + 30, 40).alpha() > 0);
+            // Without their files the download buttons are offered; with one present it is not.
+            QVERIFY(!QString(dialog.DownloadButton(1)->toolTip()).isEmpty());
+        });
+        QVERIFY(window.CurrentSettings().NetGame);
+    }
+
+    void designsAndBackModes() {
+        TSettings s = DefaultSettings();
+        for (int design = 1; design <= 4; ++design) {
+            SetDialogDesign(s, design);
+            QCOMPARE(DialogDesignOf(s), design);
+        }
+        SetDialogDesign(s, 1);
+        QCOMPARE(s.DialogStyle, 2);
+        QVERIFY(!s.DialogTheme);
+        s.BackSet = 9;
+        QCOMPARE(BackModeShown(s), 2);
+        s.BackSet = 3;
+        s.BackAlwaysOne = true;
+        QCOMPARE(BackModeShown(s), 1);
+    }
+
+    void aRosterMarkedRussianStartsInRussian() {
+        // Line 17 of the local roster starting with "1" overrides the settings file.
+        const std::filesystem::path roster = folder_ / "Quor.clb";
+        std::optional<Lines> lines = ReadRoster(roster);
+        QVERIFY(lines && lines->size() == 17);
+        (*lines)[16][0] = '1';
+        QCOMPARE(WriteRoster(roster, *lines), WriteOutcome::Written);
+        TForm1 window(folder_);
+        QVERIFY(window.StartupError().isEmpty());
+        QCOMPARE(window.CurrentSettings().Language, 1);
+        QCOMPARE(window.windowTitle(), QString("Квор"));
+    }
+
+    void theHelpIsWrittenForEachLanguage() {
+        for (int language : {0, 1, 2, 9}) {
+            const std::optional<std::filesystem::path> file = WriteHelpFile(folder_, language);
+            QVERIFY(file.has_value());
+            QVERIFY(std::filesystem::exists(*file));
+            const bool own = language == 0 || language == 1;
+            QCOMPARE(HelpExists(language), own);
+            QCOMPARE(QString::fromStdString(file->filename().string()),
+                     QString(language == 1 ? "Quor-Rus.html" : "Quor-Eng.html"));
+        }
+        QVERIFY(QString::fromUtf8(HelpPage(1).data(), qsizetype(HelpPage(1).size())).contains("Торговля"));
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "OptionsDialogTest.moc"

@@ -1,0 +1,193 @@
+// The window's side of the options dialog, the language and the help: what
+// each changed setting does to the window at once.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "res/OwnPictures.h"
+#include "ui/MainWindow.h"
+#include "ui/Pictures.h"
+#include "ui/help/Help.h"
+
+namespace quor {
+namespace {
+
+// The module that holds a deck; empty for the own deck.
+std::string DeckFile(int deck) {
+    if (deck >= 1 && deck <= 31) return "JexCards06A.dll";
+    if (deck >= 32 && deck <= 39) return "JexCards06B.dll";
+    if (deck >= 40 && deck <= 47) return "JexCards06C.dll";
+    return {};
+}
+
+} // namespace
+
+bool TForm1::CompanionFilePresent(const std::string& file) const {
+    std::error_code error;
+    return std::filesystem::exists(folder_ / file, error) ||
+           std::filesystem::exists(folder_.parent_path() / file, error);
+}
+
+void TForm1::ShowOptionNotice(const QString& text) {
+    QMessageBox::information(this, Text(RowA(18)), text);
+}
+
+OptionsHost TForm1::MakeOptionsHost() {
+    OptionsHost host;
+    host.changed = [this](OptionChange change) { OptionChanged(change); };
+    host.filePresent = [this](const std::string& file) { return CompanionFilePresent(file); };
+    host.openSpeed = [this](QWidget*) {
+        if (dialogs_) dialogs_->MSpeedClick();
+    };
+    host.notice = [this](const QString& text) { ShowOptionNotice(text); };
+    host.sizeFits = [this](int mode) {
+        static const int kNeeded[6][2] = {{0, 0}, {0, 0}, {0, 0}, {990, 670}, {1290, 870}, {1520, 1020}};
+        const QScreen* s = screen();
+        if (!s) return mode <= 2;
+        const QSize size = s->size();
+        return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
+    };
+    host.deckPreview = [](int deck) {
+        std::array<QImage, 4> cards;
+        // The own deck; the pictures of the companion decks come with their modules.
+        if (deck != 0) return cards;
+        const char* const names[4] = {"Ch2J", "Bu3Q", "Kr4K", "Pi5A"};
+        for (int i = 0; i < 4; ++i) cards[i] = OwnImage("bitmap", names[i]);
+        return cards;
+    };
+    return host;
+}
+
+void TForm1::OpenOptions() {
+    TFormOptions dialog(this, settings_, MakeOptionsHost());
+    optionsDialog_ = &dialog;
+    dialog.exec();
+    optionsDialog_ = nullptr;
+}
+
+void TForm1::OptionChanged(OptionChange change) {
+    switch (change) {
+    case OptionChange::Language:
+        ApplyLanguage(false);
+        break;
+    case OptionChange::MenuAnimation:
+        if (screen_ == Screen::Menu)
+            for (QLabel* a : menuAnimations_) {
+                if (settings_.MenuAnimation)
+                    a->movie()->start();
+                else
+                    a->movie()->setPaused(true);
+            }
+        break;
+    case OptionChange::AnimateCards:
+    case OptionChange::Game:
+        table_->Settings().AnimateCards = settings_.AnimateCards;
+        table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
+        break;
+    case OptionChange::OwnCursor:
+        if (settings_.OwnCursor)
+            setCursor(quor::OwnCursor("CURARROW"));
+        else
+            unsetCursor();
+        break;
+    case OptionChange::NetGame:
+        if (screen_ == Screen::Menu) FillRoster();
+        update();
+        break;
+    case OptionChange::WindowSize:
+        // Recording games is kept to the small window.
+        if (settings_.WindowMode != 1) settings_.GifRecording = false;
+        ApplyWindowSize();
+        if (screen_ == Screen::Menu) ShowMenu(true);
+        update();
+        break;
+    case OptionChange::Fonts:
+    case OptionChange::NewButtons:
+        if (screen_ == Screen::Menu) ShowMenu(false);
+        update();
+        break;
+    case OptionChange::Deck:
+        if (const std::string file = DeckFile(settings_.Deck); !file.empty() && !CompanionFilePresent(file)) {
+            ShowOptionNotice(Text(RowA(93)) + " " + QString::fromStdString(file));
+            settings_.Deck = 0;
+        }
+        update();
+        break;
+    case OptionChange::Backs:
+        if (settings_.BackSet != 0 && !CompanionFilePresent("JexCards06B.dll")) {
+            ShowOptionNotice(Text(RowA(93)) + " JexCards06B.dll");
+            settings_.BackSet = 0;
+        }
+        update();
+        break;
+    case OptionChange::Background:
+        if (settings_.BackgroundPicture != 0 &&
+            !(settings_.BackgroundPicture == 2 && settings_.BackgroundColour == 0) &&
+            !CompanionFilePresent("JexBackG03.dll")) {
+            ShowOptionNotice(Text(RowA(93)) + " JexBackG03.dll");
+            settings_.BackgroundPicture = 2;
+            settings_.BackgroundColour = 0;
+        }
+        ApplyWindowSize();
+        update();
+        break;
+    case OptionChange::Design:
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::ApplyLanguage(bool firstTime) {
+    setWindowTitle(Text(RowN(0)));
+    const RowKey rows[6] = {RowA(3), RowA(2), RowA(5), RowA(4), RowA(1), RowA(0)};
+    menuButtons_[5]->setText(Text(rows[5]));
+    for (int i = 6; i < 11; ++i) menuButtons_[i]->setText(Text(rows[i - 6]));
+    menuPanels_[3]->setText(Text(RowA(6 + settings_.RosterView)));
+    quitAction_->setText(Text(RowA(21)));
+    if (dialogs_) {
+        if (QAction* a = dialogs_->GenCountAction()) a->setText(Text(RowA(9)));
+        if (QAction* a = dialogs_->MConvAction()) a->setText(Text(RowA(11)) + " (F2)");
+        if (QAction* a = dialogs_->MSpeedAction()) a->setText(Text(RowA(12)));
+    }
+    if (optionsAction_) optionsAction_->setText(Text(RowA(2)));
+    if (helpAction_) helpAction_->setText(Text(RowA(13)));
+    // The caption pictures follow the language at the next paint.
+    update();
+    if (!firstTime && optionsDialog_) optionsDialog_->ApplyLanguage();
+}
+
+void TForm1::AddOptionEntries(QMenu* popup) {
+    optionsAction_ = popup->addAction(Text(RowA(2)), this, [this] {
+        if (screen_ != Screen::Title) OpenOptions();
+    });
+    popup->addSeparator();
+    helpAction_ = popup->addAction(Text(RowA(13)), this, &TForm1::OpenHelp);
+    connect(menuButtons_[7], &QPushButton::clicked, this, &TForm1::OpenOptions);
+}
+
+void TForm1::OpenHelp() {
+    if (!HelpExists(settings_.Language)) {
+        // Said first in the reader's language, then the English help opens.
+        const QString excuse = Text(RowA(31)).replace("\n\r", "\n");
+        QMessageBox::information(this, Text(RowA(18)), excuse);
+    }
+    const std::optional<std::filesystem::path> file = WriteHelpFile(folder_, settings_.Language);
+    if (!file || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
+        QMessageBox::warning(this, Text(RowA(18)), Text(RowA(336)));
+}
+
+void TForm1::SaveSettingsOrWarn() {
+    if (SaveSettings(folder_ / "Quor.ini", settings_, settingsBlocked_) == SaveResult::Failed)
+        QMessageBox::critical(this, Text(RowN(0)), Text(RowA(96)));
+}
+
+} // namespace quor

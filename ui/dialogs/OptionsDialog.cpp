@@ -1,0 +1,326 @@
+#include "ui/dialogs/OptionsDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/Pictures.h"
+
+namespace quor {
+
+int DialogDesignOf(const TSettings& s) {
+    if (s.DialogTheme) return 4;
+    if (s.DialogStyle == 1) return 2;
+    if (s.DialogStyle == 3) return 3;
+    return 1;
+}
+
+void SetDialogDesign(TSettings& s, int design) {
+    s.DialogTheme = design == 4;
+    s.DialogStyle = design == 2 ? 1 : design == 3 ? 3 : 2;
+}
+
+int BackModeShown(const TSettings& s) {
+    if (s.BackSet >= 8 && s.BackSet <= 11) return 2;
+    return s.BackAlwaysOne ? 1 : 0;
+}
+
+QString SpeedCaption(int language, int speed) {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), RowA(12), language)) + "=" +
+           QString::number(speed);
+}
+
+TFormOptions::TFormOptions(QWidget* parent, TSettings& settings, OptionsHost host)
+    : QDialog(parent), settings_(settings), host_(std::move(host)) {
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    pages_ = new QTabWidget(this);
+    pages_->addTab(BuildGeneral(), QString());
+    pages_->addTab(BuildCards(), QString());
+    pages_->addTab(BuildDecks(), QString());
+    pages_->addTab(BuildGame(), QString());
+    pages_->addTab(BuildFonts(), QString());
+    pages_->addTab(BuildBackground(), QString());
+    pages_->addTab(BuildSaveGames(), QString());
+    pages_->addTab(BuildDll(), QString());
+    pages_->addTab(BuildDesign(), QString());
+    layout->addWidget(pages_);
+    okButton_ = NewButton(this);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(okButton_);
+    layout->addLayout(bottom);
+    ApplyLanguage();
+    SyncFromSettings();
+}
+
+QString TFormOptions::Text(RowKey row) const {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, settings_.Language));
+}
+
+QPushButton* TFormOptions::NewButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setMinimumWidth(110);
+    return button;
+}
+
+void TFormOptions::Changed(OptionChange change) {
+    if (syncing_) return;
+    if (host_.changed) host_.changed(change);
+    SyncFromSettings();
+}
+
+void TFormOptions::ApplyLanguage() {
+    setWindowTitle(Text(RowA(2)));
+    const RowKey tabs[9] = {RowA(100), RowA(101), RowA(102), RowA(103), RowA(104),
+                            RowA(105), RowA(106), RowA(107), RowA(108)};
+    for (int i = 0; i < 9; ++i) pages_->setTabText(i, Text(tabs[i]));
+    soundBox_->setText(Text(RowA(109)));
+    musicBox_->setText(Text(RowA(110)));
+    gifBox_->setText(Text(RowA(111)));
+    flyBox_->setText(Text(RowA(112)));
+    cursorBox_->setText(Text(RowA(113)));
+    newButtonsBox_->setText(Text(RowA(114)));
+    netGameBox_->setText(Text(RowA(115)));
+    speedButton_->setText(SpeedCaption(settings_.Language, settings_.Speed));
+    passportButton_->setText(Text(RowB(197)));
+    sizeLabel_->setText(Text(RowA(301)));
+    languageLabel_->setText(Text(RowA(300)));
+    deckLabel_->setText(Text(RowA(302)));
+    backSetLabel_->setText(Text(RowA(304)));
+    backModeGroup_->setTitle(Text(RowA(304)));
+    const RowKey modes[3] = {RowA(307), RowA(308), RowA(309)};
+    for (int i = 0; i < 3; ++i) backModes_[i]->setText(Text(modes[i]));
+    showCardsBox_->setText(Text(RowA(116)));
+    fontLabel_->setText(Text(RowA(324)));
+    percentLabel_->setText(Text(RowA(325)));
+    defaultFontsButton_->setText(Text(RowA(117)));
+    pictureLabel_->setText(Text(RowA(310)));
+    colourLabel_->setText(Text(RowA(313)));
+    gifRecordBox_->setText(Text(RowA(321)));
+    areaLabel_->setText(Text(RowA(322)));
+    delayLabel_->setText(Text(RowA(323)));
+    filesLabel_->setText(Text(RowA(332)));
+    radioBox_->setText(Text(RowA(331)));
+    menuDesignLabel_->setText(Text(RowA(326)));
+    tableDesignLabel_->setText(Text(RowA(327)));
+    dialogDesignLabel_->setText(Text(RowA(328)));
+    touchButtonsBox_->setText(Text(RowA(329)));
+    touchCardsBox_->setText(Text(RowA(330)));
+    okButton_->setText(Text(RowA(26)));
+    FillLists();
+    RefreshDownloads();
+    update();
+}
+
+// The lists whose items are phrases: refilled in the current language, the
+// selections kept.
+void TFormOptions::FillLists() {
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    sizeList_->clear();
+    const RowKey sizeNames[5] = {RowA(118), RowA(119), RowA(120), RowA(121), RowA(122)};
+    static const char* const kSizeHints[5] = {"760 x 500", "", "990 x 650", "1290 x 850", "1520 x 1000"};
+    for (int mode = 1; mode <= 5; ++mode) {
+        if (mode != settings_.WindowMode && host_.sizeFits && !host_.sizeFits(mode)) continue;
+        sizeList_->addItem(Text(sizeNames[mode - 1]), mode);
+        sizeList_->setItemData(sizeList_->count() - 1, QString(kSizeHints[mode - 1]), Qt::ToolTipRole);
+    }
+
+    if (languageList_->count() == 0) {
+        const QImage strip = OwnImage("png", "ImageListFlags");
+        for (int language = 0; language < kLanguageCount; ++language) {
+            auto* item = new QListWidgetItem(QString::fromStdString(LanguageName(language)), languageList_);
+            if (!strip.isNull())
+                item->setIcon(QIcon(QPixmap::fromImage(strip.copy(14 * language, 0, 14, 12))));
+        }
+    }
+
+    deckList_->clear();
+    deckList_->addItem("0  " + Text(RowA(303)));
+    for (int deck = 1; deck <= 47; ++deck)
+        deckList_->addItem(QString::number(deck) + "  " + Text(RowA(302)) + " " + QString::number(deck));
+
+    backSetList_->clear();
+    backSetList_->addItem("0  " + Text(RowA(305)));
+    for (int set = 1; set <= 12; ++set)
+        backSetList_->addItem(QString::number(set) + "  " + Text(RowA(306)) + " " + QString::number(set));
+
+    const int fontRow = std::max(0, fontList_->currentRow());
+    fontList_->clear();
+    for (int i = 0; i < 4; ++i) fontList_->addItem(Text(RowA(123 + i)));
+    fontList_->setCurrentRow(fontRow);
+
+    pictureList_->clear();
+    pictureList_->addItem(Text(RowA(311)));
+    for (int picture = 1; picture <= 10; ++picture)
+        pictureList_->addItem(Text(RowA(312)) + " " + QString::number(picture));
+    colourList_->clear();
+    for (int colour = 0; colour < 7; ++colour) colourList_->addItem(Text(RowA(314 + colour)));
+
+    areaList_->clear();
+    areaList_->addItem(Text(RowA(127)));
+    areaList_->addItem(Text(RowA(128)));
+
+    const auto designs = [&](QComboBox* box, int count) {
+        box->clear();
+        for (int k = 1; k <= count; ++k) box->addItem(Text(RowA(108)) + " " + QString::number(k));
+    };
+    designs(menuDesign_, 2);
+    designs(tableDesign_, 2);
+    designs(dialogDesign_, 4);
+    syncing_ = wasSyncing;
+    if (!wasSyncing) SyncFromSettings();
+}
+
+void TFormOptions::SyncFromSettings() {
+    syncing_ = true;
+    const TSettings& s = settings_;
+    soundBox_->setChecked(s.SoundOn);
+    musicBox_->setChecked(s.MusicOn);
+    gifBox_->setChecked(s.MenuAnimation);
+    flyBox_->setChecked(s.AnimateCards);
+    cursorBox_->setChecked(s.OwnCursor);
+    newButtonsBox_->setChecked(s.NewButtons);
+    netGameBox_->setChecked(s.NetGame);
+    speedButton_->setText(SpeedCaption(s.Language, s.Speed));
+    passportButton_->setEnabled(static_cast<bool>(host_.openPassport));
+    sizeList_->setCurrentIndex(sizeList_->findData(s.WindowMode));
+    sizeList_->setToolTip(sizeList_->currentData(Qt::ToolTipRole).toString());
+    languageList_->setCurrentRow(s.Language);
+    flagName_ = QString::fromStdString(FlagPicture(s.Language));
+    const QImage flag = OwnImage("png", flagName_);
+    flagPicture_->setPixmap(flag.isNull() ? QPixmap() : QPixmap::fromImage(flag));
+    deckList_->setCurrentRow(s.Deck);
+    backSetList_->setCurrentRow(s.BackSet);
+    showCardsBox_->setChecked(s.ShowCardsAtEnd);
+    pictureList_->setCurrentRow(s.BackgroundPicture);
+    colourList_->setCurrentRow(s.BackgroundColour);
+    gifRecordBox_->setChecked(s.GifRecording);
+    areaList_->setCurrentIndex(s.GifArea - 1);
+    delaySpin_->setValue(s.GifDelay);
+    radioBox_->setChecked(s.RadioListServerFirst);
+    menuDesign_->setCurrentIndex(s.MenuTheme);
+    tableDesign_->setCurrentIndex(s.TableTheme);
+    dialogDesign_->setCurrentIndex(DialogDesignOf(s) - 1);
+    touchButtonsBox_->setChecked(s.TouchButtons);
+    touchCardsBox_->setChecked(s.TouchCards);
+    RefreshDeckPreview();
+    RefreshBackMode();
+    RefreshFontControls();
+    RefreshBackgroundControls();
+    RefreshGifControls();
+    RefreshDownloads();
+    RefreshDesign();
+    syncing_ = false;
+}
+
+void TFormOptions::RefreshDeckPreview() {
+    previewImage_ = QImage(260, 96, QImage::Format_ARGB32_Premultiplied);
+    previewImage_.fill(Qt::transparent);
+    if (host_.deckPreview) {
+        const std::array<QImage, 4> cards = host_.deckPreview(settings_.Deck);
+        QPainter p(&previewImage_);
+        for (int i = 0; i < 4; ++i)
+            if (!cards[i].isNull()) p.drawImage(QRect(63 * i, 0, 71, 96), cards[i]);
+    }
+    previewLabel_->setPixmap(QPixmap::fromImage(previewImage_));
+}
+
+void TFormOptions::RefreshBackMode() {
+    const bool randomSet = settings_.BackSet >= 8 && settings_.BackSet <= 11;
+    backModes_[0]->setEnabled(!randomSet);
+    backModes_[1]->setEnabled(!randomSet);
+    backModes_[2]->setEnabled(randomSet);
+    backModes_[BackModeShown(settings_)]->setChecked(true);
+}
+
+void TFormOptions::RefreshFontControls() {
+    const int i = std::max(0, fontList_->currentRow());
+    fontChooser_->setCurrentFont(QFont(QString::fromStdString(settings_.FontNames[i])));
+    percentSpin_->setValue(settings_.FontPercent[i]);
+}
+
+void TFormOptions::RefreshBackgroundControls() {
+    const bool bothThemed = settings_.MenuTheme == 1 && settings_.TableTheme == 1;
+    pictureList_->setEnabled(!bothThemed);
+    colourList_->setEnabled(!bothThemed && settings_.BackgroundPicture != 0);
+}
+
+void TFormOptions::RefreshGifControls() {
+    areaList_->setEnabled(settings_.GifRecording);
+    delaySpin_->setEnabled(settings_.GifRecording);
+}
+
+void TFormOptions::RefreshDownloads() {
+    for (int which = 1; which <= 9; ++which) {
+        const std::string file = kCompanionFiles[which - 1];
+        const bool present = host_.filePresent && host_.filePresent(file);
+        // A button stays enabled only while its file is missing.
+        const bool enabled = !present && static_cast<bool>(host_.download);
+        downloadButtons_[which - 1]->setEnabled(enabled);
+        downloadButtons_[which - 1]->setToolTip(Text(RowA(33)) + ": " + QString::fromStdString(file));
+        fileStates_[which - 1]->setText(present ? Text(RowA(333)) : QString());
+    }
+    const int deckFiles[3] = {1, 2, 8};
+    for (int k = 0; k < 3; ++k) {
+        QPushButton* b = deckDownloads_[k];
+        b->setText(Text(RowA(33)) + " " + QString(kCompanionFiles[deckFiles[k] - 1]));
+        b->setEnabled(downloadButtons_[deckFiles[k] - 1]->isEnabled());
+        b->setToolTip(downloadButtons_[deckFiles[k] - 1]->toolTip());
+    }
+    backsDownload_->setText(Text(RowA(33)) + " " + QString(kCompanionFiles[1]));
+    backsDownload_->setEnabled(downloadButtons_[1]->isEnabled());
+    backsDownload_->setToolTip(downloadButtons_[1]->toolTip());
+    for (int which = 1; which <= 9; ++which)
+        downloadButtons_[which - 1]->setText(Text(RowA(33)) + "  " + QString(kCompanionFiles[which - 1]));
+}
+
+void TFormOptions::RefreshDesign() {
+    // The designs need the graphics module.
+    const bool graphics = host_.filePresent && host_.filePresent(kGraphicsModule);
+    const bool plain =
+        settings_.MenuTheme == 0 && settings_.TableTheme == 0 && DialogDesignOf(settings_) == 1;
+    // Plain designs stay selectable to go back to them.
+    menuDesign_->setEnabled(graphics || !plain);
+    tableDesign_->setEnabled(graphics || !plain);
+    dialogDesign_->setEnabled(graphics || !plain);
+}
+
+void TFormOptions::ChooseDesign(int menu, int table, int dialog) {
+    const bool themed = menu == 1 || table == 1 || dialog != 1;
+    if (themed && !(host_.filePresent && host_.filePresent(kGraphicsModule))) {
+        // Without the graphics module every design returns to the plain one.
+        if (host_.notice) host_.notice(Text(RowA(93)) + " " + kGraphicsModule);
+        menu = 0, table = 0, dialog = 1;
+    }
+    settings_.MenuTheme = menu;
+    settings_.TableTheme = table;
+    SetDialogDesign(settings_, dialog);
+    Changed(OptionChange::Design);
+}
+
+void TFormOptions::Download(int which) {
+    if (!host_.download) return;
+    host_.download(this, which);
+    RefreshDownloads();
+    RefreshDesign();
+    if (host_.changed) host_.changed(OptionChange::Download);
+    SyncFromSettings();
+}
+
+} // namespace quor

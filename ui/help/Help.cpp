@@ -1,0 +1,31 @@
+#include "ui/help/Help.h"
+
+#include "storage/FileText.h"
+#include "ui/Phrases.h"
+
+namespace quor {
+
+extern const char* const kHelpEnglish;
+extern const char* const kHelpRussian;
+
+bool HelpExists(int language) {
+    return language == 0 || language == 1;
+}
+
+std::string_view HelpPage(int language) {
+    return language == 1 ? kHelpRussian : kHelpEnglish;
+}
+
+std::optional<std::filesystem::path> WriteHelpFile(const std::filesystem::path& gameFolder, int language) {
+    const int shown = HelpExists(language) ? language : 0;
+    const std::filesystem::path folder = gameFolder / "Help";
+    const std::filesystem::path file = folder / ("Quor-" + PictureCode(shown) + ".html");
+    const std::string_view page = HelpPage(shown);
+    if (const std::optional<std::string> old = ReadWholeFile(file); old && *old == page) return file;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!WriteWholeFile(file, page)) return std::nullopt;
+    return file;
+}
+
+} // namespace quor
