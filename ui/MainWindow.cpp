@@ -100,6 +100,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
     dialogs_->AddMenuEntries(popup_, quitAction_);
     AddOptionEntries(popup_);
+    dialogs_->SetSoundPlayer([this](std::string_view name) { PlaySound(name, false); });
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);

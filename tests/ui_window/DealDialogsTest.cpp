@@ -67,6 +67,7 @@ struct DialogRig {
         quit = popup.addAction("Exit to menu");
         dialogs = new DealDialogs(&window, table, settings, geometry, background, online);
         dialogs->AddMenuEntries(&popup, quit);
+        dialogs->SetSoundPlayer([this](std::string_view name) { view.sounds.emplace_back(name); });
         view.dialogs = dialogs;
         computer.calls = std::move(calls);
         table.State().PlayerSlot = 6;
@@ -363,6 +364,7 @@ class DealDialogsTest : public QObject {
         QCOMPARE(seen, (QList<int>{6, 1, 2}));
         QCOMPARE(intervals, (QList<int>{25, 110, 95}));
         QCOMPARE(rig.settings.Speed, 2);
+        QCOMPARE(rig.view.CountSound("WOpenFo"), 1);
     }
 };
 

@@ -28,6 +28,10 @@ QString DealDialogs::FontName() const {
     return QString::fromStdString(settings_.FontNames[0]);
 }
 
+void DealDialogs::Opening() {
+    if (playSound_) playSound_("WOpenFo");
+}
+
 void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before) {
     const int language = settings_.Language;
     genCount_ = new QAction(DialogText(RowA(9), language), popup);
@@ -64,6 +68,7 @@ void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
         auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme);
         CentreOver(auction_, window_);
+        Opening();
     }
     auction_->Refresh();
     auction_->show();
@@ -93,6 +98,7 @@ void DealDialogs::ShowTricksWindow(bool scoring) {
     QPointer<TFormDiscard> previous = tricks_;
     tricks_ = &dialog;
     CentreOver(&dialog, window_);
+    Opening();
     dialog.exec();
     tricks_ = previous;
 }
@@ -107,6 +113,7 @@ void DealDialogs::GenCountClick() {
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
                       settings_.Language, FontName());
     CentreOver(&dialog, window_);
+    Opening();
     dialog.exec();
 }
 
@@ -114,6 +121,7 @@ void DealDialogs::MSpeedClick() {
     TFormSpeed dialog(window_, settings_.Speed, settings_.Language, FontName(),
                       [this](int speed) { settings_.Speed = speed; });
     CentreOver(&dialog, window_);
+    Opening();
     dialog.exec();
 }
 

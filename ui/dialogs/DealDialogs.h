@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <string_view>
 
 #include "storage/Settings.h"
 #include "ui/Geometry.h"
@@ -45,6 +47,9 @@ class DealDialogs : public QObject {
     void CloseTricksWindow();
     TFormDiscard* TricksWindow() const { return tricks_; }
 
+    // Every dialog plays "WOpenFo" as it opens.
+    void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
+
     void GenCountClick();
     void MSpeedClick();
 
@@ -54,6 +59,7 @@ class DealDialogs : public QObject {
 
   private:
     QString FontName() const;
+    void Opening();
 
     QWidget* window_;
     Table& table_;
@@ -66,6 +72,7 @@ class DealDialogs : public QObject {
     QAction* genCount_ = nullptr;
     QAction* mConv_ = nullptr;
     QAction* mSpeed_ = nullptr;
+    std::function<void(std::string_view)> playSound_;
 };
 
 } // namespace quor

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -75,8 +76,13 @@ void PaintPlainHeading(QPainter& p, int width, const QString& title, const QStri
     else
         p.fillRect(QRect(0, 0, width, 64), QColor(0x18, 0x28, 0x64));
     QFont font(fontName);
-    font.setPixelSize(26);
     font.setBold(true);
+    // The title keeps clear of the suits at both ends of the bar.
+    const int room = width - 2 * 72;
+    for (int size = 26; size >= 14; size -= 2) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(title) <= room) break;
+    }
     p.setFont(font);
     p.setPen(QColor(0xFF, 0xFF, 0x00));
     p.drawText(QRect(0, 0, width, 64), Qt::AlignCenter, title);
