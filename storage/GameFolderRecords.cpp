@@ -145,12 +145,27 @@ StatisticsVerification GameFolderRecords::VerifyStatistics() {
     return v;
 }
 
-ChangeNameOutcome GameFolderRecords::ChangeName(int slot, std::string_view name, std::string_view password) {
+ChangeNameOutcome GameFolderRecords::ChangeName(int slot, std::string_view name, std::string_view password,
+                                                int* newSlot) {
+    if (newSlot) *newSlot = slot;
+    if (slot == kRosterEntries + 1) {
+        // Not in the roster yet: the series end writes the entry with these.
+        newPlayerPassword_ = std::string(password);
+        return ChangeNameOutcome::Changed;
+    }
     std::optional<Lines> lines = ReadRoster(RosterPath(false));
     if (!lines) return ChangeNameOutcome::Unreadable;
-    if (!ChangeEntryName(*lines, slot, name, PasswordCode(password))) return ChangeNameOutcome::NoEntry;
+    int placed = 0;
+    if (!ChangeEntryName(*lines, slot, name, PasswordCode(password), &placed))
+        return ChangeNameOutcome::NoEntry;
     switch (Write(false, *lines)) {
     case WriteOutcome::Written:
+        if (newSlot) *newSlot = placed;
+        if (seriesSlot_ == slot) {
+            seriesSlot_ = placed;
+            seriesName_ = FieldAt((*lines)[placed - 1], 1, kNameWidth);
+            seriesPasswordCode_ = FieldAt((*lines)[placed - 1], 45, 3 * kPasswordLength);
+        }
         return ChangeNameOutcome::Changed;
     case WriteOutcome::Skipped:
         return ChangeNameOutcome::Skipped;

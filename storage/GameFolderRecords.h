@@ -64,7 +64,12 @@ class GameFolderRecords : public IPlayerRecords {
     // The password a new player (slot 6) chose in the welcome dialog, code page 1251.
     void SetNewPlayerPassword(std::string_view password) { newPlayerPassword_ = std::string(password); }
     // "To change a name" on the local roster: name and password in code page 1251.
-    ChangeNameOutcome ChangeName(int slot, std::string_view name, std::string_view password);
+    // When the entry is the one the running series started from, the series
+    // goes on under the new name (and ends on the entry's new line, given in
+    // `newSlot`); a new player's series (slot 6) takes the new name and
+    // password for the entry it will write.
+    ChangeNameOutcome ChangeName(int slot, std::string_view name, std::string_view password,
+                                 int* newSlot = nullptr);
 
     // Where failures go: the window shows them in its notice box.
     void SetNoticeSink(std::function<void(const StorageNotice&)> sink) { sink_ = std::move(sink); }

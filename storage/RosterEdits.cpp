@@ -11,7 +11,8 @@ bool HasRosterLines(const Lines& lines) {
     return lines.size() >= kRosterLineCount;
 }
 
-void PlaceByRating(Lines& lines, const std::string& entry) {
+// The line (1..5) the entry took; 0 when none.
+int PlaceByRating(Lines& lines, const std::string& entry) {
     const double rating = EntryRating(entry);
     for (int n = 1; n <= kRosterEntries; ++n) {
         const std::string& line = lines[n - 1];
@@ -19,9 +20,10 @@ void PlaceByRating(Lines& lines, const std::string& entry) {
         if (empty || EntryRating(line) <= rating) {
             for (int k = kRosterEntries; k > n; --k) lines[k - 1] = lines[k - 2];
             lines[n - 1] = entry;
-            return;
+            return n;
         }
     }
+    return 0;
 }
 
 } // namespace
@@ -54,14 +56,16 @@ std::optional<TopTenResult> InsertEntry(Lines& lines, std::string entry, std::op
     return result;
 }
 
-bool ChangeEntryName(Lines& lines, int slot, std::string_view name, std::string_view passwordCode) {
+bool ChangeEntryName(Lines& lines, int slot, std::string_view name, std::string_view passwordCode,
+                     int* newSlot) {
     if (slot < 1 || slot > kRosterEntries || !HasRosterLines(lines) || EntryIsEmpty(lines[slot - 1]))
         return false;
     const std::string old = lines[slot - 1];
     const std::string entry =
         PaddedRight(name, kNameWidth) + FieldAt(old, 21, 24) + PaddedRight(passwordCode, 3 * kPasswordLength);
     RemoveEntry(lines, slot);
-    PlaceByRating(lines, entry);
+    const int placed = PlaceByRating(lines, entry);
+    if (newSlot) *newSlot = placed;
     return true;
 }
 

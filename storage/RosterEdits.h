@@ -29,7 +29,9 @@ std::optional<TopTenResult> InsertEntry(Lines& lines, std::string entry, std::op
 
 // "To change a name": the entry of `slot` is taken out and put back, placed by
 // its rating, with the new name (code page 1251) and password code. The top
-// ten is left alone. False when the slot holds no entry.
-bool ChangeEntryName(Lines& lines, int slot, std::string_view name, std::string_view passwordCode);
+// ten is left alone. False when the slot holds no entry; `newSlot` receives
+// the line the entry now takes.
+bool ChangeEntryName(Lines& lines, int slot, std::string_view name, std::string_view passwordCode,
+                     int* newSlot = nullptr);
 
 } // namespace quor

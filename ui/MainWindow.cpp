@@ -22,6 +22,11 @@
 #include "ui/Phrases.h"
 #include "ui/Pictures.h"
 #include "ui/RosterCaptions.h"
+#include "ui/dialogs/ChangeNameDialog.h"
+#include "ui/dialogs/EndGameDialog.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/dialogs/TopTenDialog.h"
 
 namespace quor {
 namespace {
@@ -56,7 +61,18 @@ TForm1::TForm1(std::filesystem::path gameFolder)
             startupError_ = Text(RowA(92)) + " \"" + path + "\"!";
         if (check.outcome != RosterStartOutcome::Ok || (!network && !check.layoutOk)) settingsBlocked_ = true;
         if (!network && check.StartInRussian()) settings_.Language = 1;
+        if (check.outcome == RosterStartOutcome::Ok && !check.writable)
+            QTimer::singleShot(0, this, [this, network] {
+                QMessageBox::warning(this, Text(RowN(0)),
+                                     RosterAttributesText(records_.RosterPath(network), RecordDialogs()));
+            });
     }
+    records_.SetNoticeSink([this](const StorageNotice& notice) {
+        QMessageBox::warning(this, Text(RowN(0)), StorageNoticeText(notice, RecordDialogs()));
+    });
+    statisticsWatch_ = std::make_unique<StatisticsWatch>(records_, [this] {
+        QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, Text(RowN(0)), Text(RowB(222))); });
+    });
     setWindowTitle(Text(RowN(0)));
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
@@ -78,6 +94,8 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         FillRoster();
     });
     connect(menuButtons_[10], &QPushButton::clicked, this, &QWidget::close);
+    connect(menuButtons_[6], &QPushButton::clicked, this, [this] { OpenTopTen(this, RecordDialogs()); });
+    connect(menuButtons_[8], &QPushButton::clicked, this, [this] { OpenHistory(this, RecordDialogs()); });
     for (auto& panel : menuPanels_) {
         panel = new QLabel(this);
         panel->hide();
@@ -101,6 +119,21 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     dialogs_->AddMenuEntries(popup_, quitAction_);
     AddOptionEntries(popup_);
     dialogs_->SetSoundPlayer([this](std::string_view name) { PlaySound(name, false); });
+    // "To change a name" follows "Exit to menu".
+    const QList<QAction*> entries = popup_->actions();
+    const qsizetype quitAt = entries.indexOf(quitAction_);
+    changeNameAction_ = new QAction(Text(RowA(10)), popup_);
+    popup_->insertAction(quitAt >= 0 && quitAt + 1 < entries.size() ? entries[quitAt + 1] : nullptr,
+                         changeNameAction_);
+    connect(changeNameAction_, &QAction::triggered, this, [this] {
+        ChangeNameOfPlayer(this, RecordDialogs(), records_, table_->State());
+        update();
+    });
+    changeNameAction_->setEnabled(false);
+    statisticsAction_ = popup_->addAction(Text(RowA(15)), this, [this] {
+        // The service for the statistics of all players is not reachable from here yet.
+        OpenStatistics(this, RecordDialogs(), nullptr);
+    });
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);
@@ -113,6 +146,16 @@ QImage TForm1::Picture(const QString& type, const QString& name) {
     auto it = pictures_.find(key);
     if (it == pictures_.end()) it = pictures_.insert(key, OwnImage(type, name));
     return *it;
+}
+
+DialogContext TForm1::RecordDialogs() {
+    return DialogContext{settings_, folder_, [this](std::string_view name) { PlaySound(name, false); }};
+}
+
+void TForm1::ShowEndOfGameDialog(int topTenPlace) {
+    const TGameState& g = table_->State();
+    ShowEndOfGame(this, RecordDialogs(),
+                  EndGameResult{topTenPlace, g.NewTotal, 0, g.AccountMode, g.IsNetworkTable()});
 }
 
 QString TForm1::Text(RowKey row) const {
@@ -309,6 +352,9 @@ void TForm1::ControlsChanged() {
     if (c.Timer1Interval != timer1_.interval()) timer1_.setInterval(c.Timer1Interval);
     quitAction_->setEnabled(c.MenuQuit);
     dialogs_->ControlsChanged();
+    // The name of a club member can change during a local series.
+    const TGameState& g = table_->State();
+    changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= 2 && !settings_.NetGame);
     update();
 }
 
@@ -338,6 +384,7 @@ void TForm1::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, background_);
     else
         p.fillRect(rect(), QColor(0x008000));
+    statisticsWatch_->Painted();
     if (screen_ == Screen::Menu) PaintMenu(p);
     if (screen_ == Screen::Table) PaintTable(p);
 }
@@ -430,6 +477,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     for (int place = 1; place <= 4; ++place)
         if (screen_ == Screen::Table && HandArea(place).contains(event->pos())) return;
+    statisticsAction_->setEnabled(!settings_.NetGame);
     popup_->popup(event->globalPos());
 }
 

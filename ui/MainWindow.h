@@ -21,6 +21,8 @@
 #include "ui/TitleScreen.h"
 #include "ui/dialogs/DealDialogs.h"
 #include "ui/dialogs/OptionsDialog.h"
+#include "ui/dialogs/DialogKit.h"
+#include "ui/dialogs/RecordsNotices.h"
 
 class QPushButton;
 class QLabel;
@@ -77,6 +79,8 @@ class TForm1 : public QWidget, private ITableView {
     void PaintHand(QPainter& p, int place);
     void PaintPlate(QPainter& p, int place);
     QString Text(RowKey row) const;
+    // What the record and result dialogs need of the window.
+    DialogContext RecordDialogs();
     // A picture decoded once and kept (images share their data, so a copy is cheap):
     // painting asks for the same ones again and again.
     QImage Picture(const QString& type, const QString& name);
@@ -109,7 +113,7 @@ class TForm1 : public QWidget, private ITableView {
     void CloseAuctionDialog() override { dialogs_->CloseAuctionDialog(); }
     void ShowTricksWindow(bool scoring) override { dialogs_->ShowTricksWindow(scoring); }
     void CloseTricksWindow() override { dialogs_->CloseTricksWindow(); }
-    void ShowEndOfGameDialog(int) override {}
+    void ShowEndOfGameDialog(int topTenPlace) override;
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string& path) override;
     void ThinkingStarted() override {}
@@ -152,6 +156,9 @@ class TForm1 : public QWidget, private ITableView {
     QAction* optionsAction_ = nullptr;
     QAction* helpAction_ = nullptr;
     QPointer<TFormOptions> optionsDialog_;
+    QAction* changeNameAction_ = nullptr;
+    QAction* statisticsAction_ = nullptr;
+    std::unique_ptr<StatisticsWatch> statisticsWatch_;
 };
 
 } // namespace quor

@@ -215,6 +215,44 @@ TEST_F(GameFolderTest, ChangingANameRewritesTheLocalRoster) {
     EXPECT_EQ(records.CheckRosterAtStart(false).outcome, RosterStartOutcome::Ok);
 }
 
+TEST_F(GameFolderTest, ANameChangedDuringASeriesIsTheNameItEndsWith) {
+    PlaySeries(6, 4, 100, "Alpha");
+    PlaySeries(6, 4, 100, "Beta"); // the same rating: Beta goes first, Alpha is line 2
+    ASSERT_EQ(FieldAt(Roster()[1], 1, 5), "Alpha");
+
+    // Alpha starts a series and renames itself; with its tie it moves up to line 1.
+    TGameState state;
+    state.PlayerSlot = 2;
+    records.OpenHistoryRecord();
+    std::string path;
+    const std::optional<PlayerTotals> start = ParsePlayerRecordLine(*records.ReadRecordLine(2, false, path));
+    ASSERT_TRUE(start);
+    int newSlot = 0;
+    EXPECT_EQ(records.ChangeName(2, "Gamma", "new", &newSlot), ChangeNameOutcome::Changed);
+    EXPECT_EQ(newSlot, 1);
+    state.PlayerSlot = static_cast<Byte>(newSlot);
+    SeriesSummary s;
+    s.deals = 4;
+    s.balance = -300;
+    s.dealNo = start->deals + 4;
+    s.newTotal = start->score - 300;
+    s.rating = NewRating(s.dealNo, s.balance, start->rating, start->deals);
+    records.FinishSeriesRecord(state, s);
+
+    const Lines roster = Roster();
+    EXPECT_EQ(FieldAt(roster[0], 1, 4), "Beta");
+    EXPECT_EQ(FieldAt(roster[1], 1, 20), PaddedRight("Gamma", 20));
+    EXPECT_EQ(DecodePassword(FieldAt(roster[1], 45, 15)), "new");
+    EXPECT_EQ(roster[2], EmptyEntry());
+
+    // A new player's series takes the new password for the entry it writes.
+    EXPECT_EQ(records.ChangeName(6, "Delta", "dd", &newSlot), ChangeNameOutcome::Changed);
+    EXPECT_EQ(newSlot, 6);
+    PlaySeries(6, 4, 900, "Delta");
+    EXPECT_EQ(FieldAt(Roster()[0], 1, 5), "Delta");
+    EXPECT_EQ(DecodePassword(FieldAt(Roster()[0], 45, 15)), "dd");
+}
+
 TEST_F(GameFolderTest, AWriteFailureIsReportedAndTheSeriesStillEnds) {
     PlaySeries(6, 36, 3000, "Pilot");
     const std::string before = FileBytes(Clb());

@@ -1,0 +1,62 @@
+#include "ui/dialogs/DialogKit.h"
+
+#include <QDialog>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/Geometry.h"
+#include "ui/Pictures.h"
+
+namespace quor {
+
+QString DialogContext::Text(RowKey row) const {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, settings.Language));
+}
+
+void DialogContext::Play(std::string_view name) const {
+    if (playSound) playSound(name);
+}
+
+int DialogContext::FontSize(int base, int role) const {
+    static const char* kRoles[4] = {"decor", "serif", "fixed", "conew"};
+    return quor::FontSize(base, kRoles[role < 0 || role > 3 ? 1 : role], settings.FontPercent.data());
+}
+
+QFont DialogContext::Font(int role, int pixelHeight, bool bold) const {
+    QFont font(QString::fromStdString(settings.FontNames[role < 0 || role > 3 ? 1 : role]));
+    font.setStyleHint(role == 2 || role == 3 ? QFont::Monospace : QFont::Serif);
+    font.setPixelSize(std::max(1, pixelHeight));
+    font.setBold(bold);
+    return font;
+}
+
+void PaintHeading(QPainter& p, int width, const QString& title, const QFont& font) {
+    const QRect bar(0, 0, width, kHeadingHeight);
+    const QImage picture = OwnImage("png", QString("GCap%1").arg(width));
+    if (!picture.isNull())
+        p.drawImage(bar, picture);
+    else
+        p.fillRect(bar, QColor(0x000080));
+    p.setFont(font);
+    p.setPen(QColor(0xFFFF00));
+    p.drawText(bar, Qt::AlignCenter, title);
+}
+
+QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
+    auto* button = new QPushButton(context.Text(RowA(26)), dialog);
+    button->setFont(font);
+    button->setDefault(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet("QPushButton { background: #FFFFF0; color: #000080; border: 2px solid #806020;"
+                          " border-radius: 6px; }"
+                          "QPushButton:hover { color: #C00000; border-color: #C00000; }"
+                          "QPushButton:pressed { background: #F0E0B0; }");
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+void AnnounceOpening(const DialogContext& context) {
+    context.Play("WOpenFo");
+}
+
+} // namespace quor

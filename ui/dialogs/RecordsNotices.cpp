@@ -1,0 +1,38 @@
+#include "ui/dialogs/RecordsNotices.h"
+
+namespace quor {
+
+QString StorageNoticeText(const StorageNotice& notice, const DialogContext& context) {
+    const QString quoted = " \"" + QString::fromStdString(notice.path.string()) + "\"!";
+    switch (notice.kind) {
+    case StorageNoticeKind::RosterWriteFailed:
+        return context.Text(RowA(97));
+    case StorageNoticeKind::RosterUnreadable:
+        return context.Text(RowA(93)) + quoted;
+    case StorageNoticeKind::HistoryWriteFailed:
+        return context.Text(RowA(43));
+    case StorageNoticeKind::StatisticsWriteFailed:
+        return context.Text(RowA(97)) + quoted;
+    case StorageNoticeKind::StatisticsUnreadable:
+        return context.Text(RowB(222));
+    }
+    return context.Text(RowA(97));
+}
+
+QString RosterAttributesText(const std::filesystem::path& path, const DialogContext& context) {
+    // Row A91 keeps the old two-character line break; one is enough here.
+    QString tail = context.Text(RowA(91));
+    tail.replace("\n\r", "\n");
+    return context.Text(RowA(90)) + QString::fromStdString(path.string()) + tail;
+}
+
+StatisticsWatch::StatisticsWatch(GameFolderRecords& records, std::function<void()> show)
+    : records_(records), show_(std::move(show)) {}
+
+void StatisticsWatch::Painted() {
+    if (sinceCheck_.isValid() && sinceCheck_.elapsed() < 1000) return;
+    sinceCheck_.start();
+    if (records_.VerifyStatistics().report && show_) show_();
+}
+
+} // namespace quor

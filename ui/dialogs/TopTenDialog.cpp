@@ -1,0 +1,119 @@
+#include "ui/dialogs/TopTenDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPainter>
+#include <QPushButton>
+
+#include "res/OwnPictures.h"
+#include "storage/RosterFile.h"
+#include "ui/Pictures.h"
+
+namespace quor {
+namespace {
+
+constexpr int kPictureW = 450;
+constexpr int kPictureH = 570;
+
+void CentredAt(QPainter& p, const QString& text, int left, int right, int y) {
+    const QFontMetrics metrics(p.font());
+    p.drawText(left + (right - left - metrics.horizontalAdvance(text)) / 2, y + metrics.ascent(), text);
+}
+
+} // namespace
+
+TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const std::vector<TopTenRow>& rows)
+    : QDialog(parent), context_(context) {
+    setWindowTitle(context_.Text(RowA(3)));
+    const QFont formFont = context_.Font(1, context_.FontSize(24, 1));
+    setFont(formFont);
+    // Heading, picture, the animations under it and the button.
+    setFixedSize(kPictureW, kHeadingHeight + 700 + 45);
+    DrawTextPicture(rows);
+
+    const bool moving = context_.settings.MenuAnimation;
+    auto* animationLabel = new QLabel(this);
+    animationLabel->setGeometry(50, kHeadingHeight + 575, 240, 120);
+    animation_ = new QMovie(OwnPicturePath("gif", "GTopTen"), QByteArray(), this);
+    animation_->setCacheMode(QMovie::CacheAll); // frames can then be reached directly
+    animationLabel->setMovie(animation_);
+    auto* emblemLabel = new QLabel(this);
+    emblemLabel->setGeometry(340, kHeadingHeight + 565, 60, 75);
+    emblem_ = new QMovie(OwnPicturePath("gif", context_.settings.NetGame ? "GClubG" : "GClubF"), QByteArray(),
+                         this);
+    emblem_->setCacheMode(QMovie::CacheAll);
+    emblemLabel->setMovie(emblem_);
+    for (QMovie* movie : {animation_, emblem_}) {
+        if (moving)
+            movie->start();
+        else
+            movie->jumpToFrame(0);
+    }
+
+    QFont buttonFont = formFont;
+    buttonFont.setBold(true);
+    QPushButton* ok = OkButton(this, context_, buttonFont);
+    ok->setGeometry(5, kHeadingHeight + 700 + 5, kPictureW - 10, 35);
+    connect(ok, &QPushButton::clicked, this, &TFormTopTen::StopAnimations);
+    ok->setFocus();
+    AnnounceOpening(context_);
+}
+
+void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
+    picture_ = QImage(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(palette().color(QPalette::Window));
+    QPainter p(&picture_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QImage scroll = OwnImage("png", "GSvitok");
+    if (!scroll.isNull()) p.drawImage(0, 0, scroll);
+
+    const int size = context_.FontSize(20, 1);
+    p.setFont(context_.Font(1, size, true));
+    p.setPen(QColor(0x800000));
+    CentredAt(p, context_.Text(RowA(context_.settings.NetGame ? 34 : 20)), 0, kPictureW, 85);
+    p.setFont(context_.Font(1, size));
+    CentredAt(p, context_.Text(RowA(3)), 70, 230, 120);
+    CentredAt(p, context_.Text(RowA(19)), 250, 400, 120);
+    const QFontMetrics metrics(p.font());
+    for (const TopTenRow& row : rows) {
+        const int y = 150 + 33 * (row.rank - 1);
+        p.setPen(row.rank <= 3 ? QColor(0xFF0000) : QColor(0x000080));
+        p.drawText(70, y + metrics.ascent(), QString("%1.").arg(row.rank));
+        p.drawText(95, y + metrics.ascent(), QString::fromStdString(row.name));
+        const QString score = QString::fromStdString(row.score).trimmed();
+        p.drawText(380 - metrics.horizontalAdvance(score), y + metrics.ascent(), score);
+    }
+}
+
+void TFormTopTen::StopAnimations() {
+    animation_->stop();
+    emblem_->stop();
+}
+
+void TFormTopTen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) StopAnimations();
+    QDialog::keyPressEvent(event);
+}
+
+void TFormTopTen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintHeading(p, kPictureW, context_.Text(RowA(3)), context_.Font(0, context_.FontSize(24, 0), true));
+    p.drawImage(0, kHeadingHeight, picture_);
+}
+
+void OpenTopTen(QWidget* parent, const DialogContext& context) {
+    const std::filesystem::path path =
+        context.gameFolder / (context.settings.NetGame ? kNetworkRosterName : kLocalRosterName);
+    const std::optional<Lines> lines = ReadRoster(path);
+    if (!lines) {
+        QMessageBox::critical(parent, context.Text(RowN(0)),
+                              context.Text(RowA(93)) + " \"" + QString::fromStdString(path.string()) + "\"!");
+        return;
+    }
+    TFormTopTen dialog(parent, context, TopTenRows(*lines));
+    dialog.exec();
+}
+
+} // namespace quor
