@@ -7,6 +7,7 @@
 
 #include "core/SeriesServices.h"
 #include "core/Table.h"
+#include "res/OwnPictures.h"
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/ScoreSheetDialog.h"
@@ -28,7 +29,9 @@ QString DealDialogs::FontName() const {
     return QString::fromStdString(settings_.FontNames[0]);
 }
 
-void DealDialogs::Opening() {
+void DealDialogs::Opening(QWidget* dialog) {
+    // The dialogs take the window's cursor set.
+    if (settings_.OwnCursor) dialog->setCursor(OwnCursor("CURARROW"));
     if (playSound_) playSound_("WOpenFo");
 }
 
@@ -68,7 +71,7 @@ void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
         auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme);
         CentreOver(auction_, window_);
-        Opening();
+        Opening(auction_);
     }
     auction_->Refresh();
     auction_->show();
@@ -97,8 +100,8 @@ void DealDialogs::ShowTricksWindow(bool scoring) {
     TFormDiscard dialog(window_, table_, scoring, look);
     QPointer<TFormDiscard> previous = tricks_;
     tricks_ = &dialog;
-    CentreOver(&dialog, window_);
-    Opening();
+    CentreOnDesktop(&dialog, window_);
+    Opening(&dialog);
     dialog.exec();
     tricks_ = previous;
 }
@@ -113,7 +116,7 @@ void DealDialogs::GenCountClick() {
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
                       settings_.Language, FontName());
     CentreOver(&dialog, window_);
-    Opening();
+    Opening(&dialog);
     dialog.exec();
 }
 
@@ -121,7 +124,7 @@ void DealDialogs::MSpeedClick() {
     TFormSpeed dialog(window_, settings_.Speed, settings_.Language, FontName(),
                       [this](int speed) { settings_.Speed = speed; });
     CentreOver(&dialog, window_);
-    Opening();
+    Opening(&dialog);
     dialog.exec();
 }
 

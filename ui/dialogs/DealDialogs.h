@@ -59,7 +59,7 @@ class DealDialogs : public QObject {
 
   private:
     QString FontName() const;
-    void Opening();
+    void Opening(QWidget* dialog);
 
     QWidget* window_;
     Table& table_;

@@ -99,4 +99,12 @@ void CentreOver(QWidget* dialog, const QWidget* owner) {
     dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+void CentreOnDesktop(QWidget* dialog, const QWidget* owner) {
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size());
+    dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 } // namespace quor

@@ -32,5 +32,7 @@ void PaintPlainHeading(QPainter& p, int width, const QString& title, const QStri
 
 // Places a dialog in the middle of the window that opens it (or of the screen).
 void CentreOver(QWidget* dialog, const QWidget* owner);
+// Places a dialog in the middle of the desktop the owner is on.
+void CentreOnDesktop(QWidget* dialog, const QWidget* owner);
 
 } // namespace quor

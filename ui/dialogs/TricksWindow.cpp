@@ -1,9 +1,11 @@
 #include "ui/dialogs/TricksWindow.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 #include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
@@ -50,23 +52,45 @@ void DrawTakenCard(QPainter& p, int owner, int column, int row, const TricksWind
     p.drawImage(QRect(own + QPoint(11, 36), QSize(20, 20)), icon);
 }
 
-void DrawItems(QPainter& p, const ScoreItems& items, QPoint origin, const TricksWindowLook& look) {
+const RowKey kItemLabels[6] = {RowB(14), RowB(15), RowB(16), RowB(17), RowB(18), RowB(19)};
+
+std::array<int, 6> ItemValues(const ScoreItems& items) {
+    return {items.Tricks, items.Penalty, items.Oners, items.Koronki, items.Slams, items.All()};
+}
+
+// Height 24, less when a label and its value would run into each other (long
+// labels of some languages, five-digit values).
+QFont ItemFont(const DealScoreResult& points, const TricksWindowLook& look) {
     QFont font(look.fontName);
-    font.setPixelSize(24);
+    for (int size = 24; size >= 14; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const ScoreItems& items : {points.side1, points.side2}) {
+            const std::array<int, 6> values = ItemValues(items);
+            for (int k = 0; k < 6; ++k) {
+                const int need = metrics.horizontalAdvance(DialogText(kItemLabels[k], look.language) + ":") +
+                                 8 + metrics.horizontalAdvance(QString::number(values[k]));
+                fits = fits && need <= 170;
+            }
+        }
+        if (fits) break;
+    }
+    return font;
+}
+
+void DrawItems(QPainter& p, const ScoreItems& items, QPoint origin, const QFont& font, int language) {
     p.setFont(font);
-    const RowKey labels[5] = {RowB(14), RowB(15), RowB(16), RowB(17), RowB(18)};
-    const int values[5] = {items.Tricks, items.Penalty, items.Oners, items.Koronki, items.Slams};
+    const std::array<int, 6> values = ItemValues(items);
     const int x = origin.x() + 20;
     const int right = origin.x() + 190;
     for (int k = 0; k < 6; ++k) {
         const int y = origin.y() + 15 + 25 * k;
         const bool total = k == 5;
         p.setPen(total ? Qt::white : QColor(0xFF, 0x30, 0x30));
-        const QString label = DialogText(total ? RowB(19) : labels[k], look.language) + ":";
-        const QString value = QString::number(total ? items.All() : values[k]);
         const QRect line(x, y, right - x, 26);
-        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, label);
-        p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, value);
+        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, DialogText(kItemLabels[k], language) + ":");
+        p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QString::number(values[k]));
     }
 }
 
@@ -112,8 +136,9 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
         else
             p.fillRect(target, QColor(0x10, 0x18, 0x28));
     }
-    DrawItems(p, points.side1, kPanelOrigin[0], look);
-    DrawItems(p, points.side2, kPanelOrigin[1], look);
+    const QFont itemFont = ItemFont(points, look);
+    DrawItems(p, points.side1, kPanelOrigin[0], itemFont, look.language);
+    DrawItems(p, points.side2, kPanelOrigin[1], itemFont, look.language);
     return image;
 }
 
