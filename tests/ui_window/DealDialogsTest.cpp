@@ -169,6 +169,13 @@ class DealDialogsTest : public QObject {
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
         QVERIFY(rig.view.auctionDialogOpen);
+
+        // A window opened over the auction stays above the auction dialog.
+        bool onTop = false;
+        OnNextModal([&](QWidget* w) { onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
+        rig.table.KeyF2();
+        QVERIFY(onTop);
+        QVERIFY(dialog->isVisible());
     }
 
     void aCallThroughTheDialogReachesTheTableAndOkClosesIt() {

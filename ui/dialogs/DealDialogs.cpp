@@ -30,6 +30,9 @@ QString DealDialogs::FontName() const {
 }
 
 void DealDialogs::Opening(QWidget* dialog) {
+    // The auction dialog stays on top; a window opened over it must not hide behind it.
+    if (dialog != auction_ && auction_ && auction_->isVisible())
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     // The dialogs take the window's cursor set.
     if (settings_.OwnCursor) dialog->setCursor(OwnCursor("CURARROW"));
     if (playSound_) playSound_("WOpenFo");
