@@ -272,6 +272,7 @@ void TForm1::ShowMenu(bool rebuild) {
             menuAnimations_[i]->movie()->setPaused(true);
     }
     FillRoster();
+    FitMenuTexts(true);
     update();
 }
 

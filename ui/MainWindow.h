@@ -127,6 +127,8 @@ class TForm1 : public QWidget, private ITableView {
     bool CompanionFilePresent(const std::string& file) const;
     void ShowOptionNotice(const QString& text);
     void AddOptionEntries(QMenu* popup);
+    // With fontsJustSet the buttons' fonts are the full sizes to start from.
+    void FitMenuTexts(bool fontsJustSet);
     void SaveSettingsOrWarn();
 
     std::filesystem::path folder_;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -160,9 +161,24 @@ void TForm1::ApplyLanguage(bool firstTime) {
     }
     if (optionsAction_) optionsAction_->setText(Text(RowA(2)));
     if (helpAction_) helpAction_->setText(Text(RowA(13)));
+    FitMenuTexts(false);
     // The caption pictures follow the language at the next paint.
     update();
     if (!firstTime && optionsDialog_) optionsDialog_->ApplyLanguage();
+}
+
+void TForm1::FitMenuTexts(bool fontsJustSet) {
+    // A caption longer in another language takes a smaller font rather than being cut.
+    for (int i = 5; i < 11; ++i) {
+        QPushButton* b = menuButtons_[i];
+        QFont font = b->font();
+        if (fontsJustSet) b->setProperty("fullPixelSize", font.pixelSize());
+        if (const int full = b->property("fullPixelSize").toInt(); full > 0) font.setPixelSize(full);
+        if (font.pixelSize() <= 0) continue;
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(b->text()) > b->width() - 6)
+            font.setPixelSize(font.pixelSize() - 1);
+        b->setFont(font);
+    }
 }
 
 void TForm1::AddOptionEntries(QMenu* popup) {

@@ -47,6 +47,8 @@ TFormOptions::TFormOptions(QWidget* parent, TSettings& settings, OptionsHost hos
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     pages_ = new QTabWidget(this);
+    // Every page's tab in sight, in every language.
+    pages_->setUsesScrollButtons(false);
     pages_->addTab(BuildGeneral(), QString());
     pages_->addTab(BuildCards(), QString());
     pages_->addTab(BuildDecks(), QString());
@@ -102,7 +104,7 @@ void TFormOptions::ApplyLanguage() {
     languageLabel_->setText(Text(RowA(300)));
     deckLabel_->setText(Text(RowA(302)));
     backSetLabel_->setText(Text(RowA(304)));
-    backModeGroup_->setTitle(Text(RowA(304)));
+    backModeGroup_->setTitle(Text(RowA(337)));
     const RowKey modes[3] = {RowA(307), RowA(308), RowA(309)};
     for (int i = 0; i < 3; ++i) backModes_[i]->setText(Text(modes[i]));
     showCardsBox_->setText(Text(RowA(116)));
@@ -250,8 +252,15 @@ void TFormOptions::RefreshBackMode() {
 }
 
 void TFormOptions::RefreshFontControls() {
+    for (int k = 0; k < fontList_->count() && k < 4; ++k)
+        fontList_->item(k)->setText(Text(RowA(123 + k)) + ":  " +
+                                    QString::fromStdString(settings_.FontNames[k]) + ",  " +
+                                    QString::number(settings_.FontPercent[k]) + " %");
     const int i = std::max(0, fontList_->currentRow());
-    fontChooser_->setCurrentFont(QFont(QString::fromStdString(settings_.FontNames[i])));
+    const QString name = QString::fromStdString(settings_.FontNames[i]);
+    fontChooser_->setCurrentFont(QFont(name));
+    // The stored name, also when the desktop substitutes another font for it.
+    fontChooser_->setEditText(name);
     percentSpin_->setValue(settings_.FontPercent[i]);
 }
 

@@ -140,6 +140,8 @@ QWidget* TFormOptions::BuildDecks() {
     layout->addWidget(backModeGroup_, 1, 1);
     layout->addWidget(backsDownload_, 2, 1);
     layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     return page;
 }
 
