@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogKit.h"
 
 #include <QDialog>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,7 +25,11 @@ int DialogContext::FontSize(int base, int role) const {
 
 QFont DialogContext::Font(int role, int pixelHeight, bool bold) const {
     QFont font(QString::fromStdString(settings.FontNames[role < 0 || role > 3 ? 1 : role]));
-    font.setStyleHint(role == 2 || role == 3 ? QFont::Monospace : QFont::Serif);
+    const bool fixed = role == 2 || role == 3;
+    // Letters the chosen font lacks (Cyrillic in the usual comic faces) come
+    // from one plain face instead of a different one per script.
+    font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+    font.setFamilies({QFontInfo(font).family(), fixed ? "DejaVu Sans Mono" : "DejaVu Sans"});
     font.setPixelSize(std::max(1, pixelHeight));
     font.setBold(bold);
     return font;

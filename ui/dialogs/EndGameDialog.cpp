@@ -22,9 +22,12 @@ QColor Rgb(unsigned rgb) {
     return QColor(static_cast<QRgb>(rgb));
 }
 
-// Draws `text` centred between `left` and `right` with its top at `y`.
-void CentredText(QPainter& p, const QFont& font, const QString& text, int left, int right, int y,
+// Draws `text` centred between `left` and `right` with its top at `y`; a text
+// wider than the scroll is drawn smaller rather than over its edges.
+void CentredText(QPainter& p, QFont font, const QString& text, int left, int right, int y,
                  const QColor& colour) {
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > kPictureW - 70)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     const QFontMetrics metrics(font);
     const int x = left + (right - left - metrics.horizontalAdvance(text)) / 2;
@@ -151,17 +154,25 @@ void TFormEndGame::DrawTextPicture() {
     if (plan_.medalPlace >= 1 && plan_.medalPlace <= 10) {
         const QImage medal = OwnImage("png", "GMedal");
         const QImage badge = OwnImage("png", QString("GPlace%1").arg(plan_.medalPlace, 2, 10, QChar('0')));
-        if (!medal.isNull()) p.drawImage(173, plan_.medalY, medal);
-        if (!badge.isNull()) p.drawImage(173, plan_.medalY, badge);
+        // Above an award line the medal is made smaller to stay clear of it.
+        QRect area(173, plan_.medalY, medal.isNull() ? 104 : medal.width(),
+                   medal.isNull() ? 140 : medal.height());
+        if (plan_.awardLine && area.bottom() > plan_.awardLine->y - 4) {
+            const int h = plan_.awardLine->y - 4 - plan_.medalY;
+            const int w = area.width() * h / area.height();
+            area = QRect(173 + (area.width() - w) / 2, plan_.medalY, w, h);
+        }
+        if (!medal.isNull()) p.drawImage(area, medal);
+        if (!badge.isNull()) p.drawImage(area, badge);
     }
     for (const EndGameLine& line : plan_.lines)
         CentredText(p, context_.Font(1, line.height), line.text, kTextLeft, kTextRight, line.y, line.colour);
 
     if (plan_.awardLine) {
         const EndGameLine& line = *plan_.awardLine;
-        CentredText(p, context_.Font(1, line.height), line.text, kTextLeft, kTextRight, line.y, line.colour);
         p.drawImage(80, 405, OwnImage("png", "GJexs128"));
         p.drawImage(161, 380, OwnImage("png", "GJexsT128"));
+        CentredText(p, context_.Font(1, line.height), line.text, kTextLeft, kTextRight, line.y, line.colour);
         // The number over the coin, its shadow first: one pixel down and right, every channel halved.
         const QFont big = context_.Font(1, 44, true);
         const QColor yellow(0xFF, 0xFF, 0x00);
@@ -172,7 +183,8 @@ void TFormEndGame::DrawTextPicture() {
     if (plan_.accountIcon) {
         const QImage icon = OwnImage("png", "Account48");
         if (!icon.isNull())
-            p.drawImage(QRect(358, 70, 32, 32),
+            // Kept above the title, which the award layout moves up.
+            p.drawImage(QRect(358, std::min(70, plan_.lines.front().y - 34), 32, 32),
                         icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 }

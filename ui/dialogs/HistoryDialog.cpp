@@ -86,11 +86,14 @@ TFormHistory::TFormHistory(QWidget* parent, const DialogContext& context)
     StringGrid1->setHorizontalHeaderLabels(titles);
     for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, kColumnWidths[c]);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Narrow columns: the headings are written smaller than the rows so that they fit.
+    QFont headingFont = context_.Font(1, context_.FontSize(11, 1));
+    StringGrid1->horizontalHeader()->setFont(headingFont);
     const HistoryColours colours =
         HistoryGridColours(context_.settings.DialogTheme, palette().color(QPalette::Window));
     StringGrid1->horizontalHeader()->setStyleSheet(
-        QString("QHeaderView::section { background: %1; color: %2; border: 1px solid #A0A0A0; font-weight: "
-                "bold; }")
+        QString("QHeaderView::section { background: %1; color: %2; border: 1px solid #A0A0A0; padding: 0px; "
+                "font-weight: normal; }")
             .arg(colours.headingBackground.name(), colours.headingText.name()));
     StringGrid1->setItemDelegate(new HistoryRowDelegate(StringGrid1, colours));
     connect(StringGrid1, &QTableWidget::currentCellChanged, StringGrid1->viewport(),

@@ -94,7 +94,10 @@ void TFormStat::Fill() {
     const std::vector<QString> values = StatisticsValues(counters, missing);
     for (int r = 0; r < kRows; ++r) grid_->item(r, 1)->setText(values[static_cast<std::size_t>(r)]);
     // A message in row 1 needs the whole width.
-    grid_->setSpan(0, 0, 1, counters ? 1 : 2);
+    if (!counters)
+        grid_->setSpan(0, 0, 1, 2);
+    else if (grid_->columnSpan(0, 0) > 1)
+        grid_->setSpan(0, 0, 1, 1);
     if (!counters)
         grid_->item(0, 0)->setText(values[0]);
     else

@@ -80,7 +80,9 @@ void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
     for (const TopTenRow& row : rows) {
         const int y = 150 + 33 * (row.rank - 1);
         p.setPen(row.rank <= 3 ? QColor(0xFF0000) : QColor(0x000080));
-        p.drawText(70, y + metrics.ascent(), QString("%1.").arg(row.rank));
+        // The ranks end in one column so that "10." keeps clear of its name.
+        const QString rank = QString("%1.").arg(row.rank);
+        p.drawText(89 - metrics.horizontalAdvance(rank), y + metrics.ascent(), rank);
         p.drawText(95, y + metrics.ascent(), QString::fromStdString(row.name));
         const QString score = QString::fromStdString(row.score).trimmed();
         p.drawText(380 - metrics.horizontalAdvance(score), y + metrics.ascent(), score);
