@@ -159,6 +159,8 @@ void TForm1::ApplyLanguage(bool firstTime) {
         if (QAction* a = dialogs_->MConvAction()) a->setText(Text(RowA(11)) + " (F2)");
         if (QAction* a = dialogs_->MSpeedAction()) a->setText(Text(RowA(12)));
     }
+    if (changeNameAction_) changeNameAction_->setText(Text(RowA(10)));
+    if (statisticsAction_) statisticsAction_->setText(Text(RowA(15)));
     if (optionsAction_) optionsAction_->setText(Text(RowA(2)));
     if (helpAction_) helpAction_->setText(Text(RowA(13)));
     FitMenuTexts(false);

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -78,6 +80,18 @@ class OptionsDialogTest : public QObject {
             QCOMPARE(window.MenuButton(MenuControl::NewPlayer)->text(), PhraseIn(RowA(0), 9));
             QCOMPARE(window.MenuButton(MenuControl::Exit)->text(), PhraseIn(RowA(1), 9));
             QCOMPARE(window.windowTitle(), PhraseIn(RowN(0), 9));
+            // Every entry of the popup menu speaks Korean too.
+            QSet<QString> korean;
+            for (const RowKey key : BuiltInPhrases().Keys()) korean.insert(PhraseIn(key, 9));
+            const QList<QMenu*> menus = window.findChildren<QMenu*>();
+            QVERIFY(!menus.isEmpty());
+            for (QMenu* menu : menus)
+                for (QAction* entry : menu->actions()) {
+                    if (entry->isSeparator()) continue;
+                    QString text = entry->text();
+                    text.remove(" (F2)");
+                    QVERIFY2(korean.contains(text), qPrintable(entry->text()));
+                }
             // Japanese uses the English pictures but a flag of its own.
             dialog.LanguageList()->setCurrentRow(8);
             QCOMPARE(dialog.FlagPictureName(), QString("FlagOJap"));
