@@ -15,6 +15,7 @@
 #include "res/OwnPictures.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/help/Help.h"
 
 namespace quor {
@@ -69,6 +70,10 @@ OptionsHost TForm1::MakeOptionsHost() {
 void TForm1::OpenOptions() {
     TFormOptions dialog(this, settings_, MakeOptionsHost());
     optionsDialog_ = &dialog;
+    if (settings_.OwnCursor) dialog.setCursor(quor::OwnCursor("CURARROW"));
+    dialog.adjustSize();
+    CentreOver(&dialog, this);
+    PlaySound("WOpenFo", false);
     dialog.exec();
     optionsDialog_ = nullptr;
 }

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
