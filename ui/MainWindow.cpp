@@ -29,27 +29,15 @@
 #include "ui/dialogs/TopTenDialog.h"
 
 namespace quor {
-namespace {
-
-// Hand areas and name plates of places 1..4 in design units: left, top, right, bottom.
-constexpr int kHandRects[4][4] = {
-    {10, 178, 240, 274}, {215, 8, 545, 104}, {520, 178, 750, 274}, {215, 395, 545, 491}};
-constexpr int kPlateRects[4][4] = {
-    {45, 278, 205, 298}, {299, 108, 459, 128}, {555, 278, 715, 298}, {299, 372, 459, 392}};
-
-QString BackOfTheDay() {
-    static const char* kBacks[7] = {"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
-    return kBacks[QDate::currentDate().dayOfWeek() - 1];
-}
-
-} // namespace
 
 TForm1::TForm1(std::filesystem::path gameFolder)
-    : folder_(std::move(gameFolder)), records_(folder_), computer_() {
+    : folder_(std::move(gameFolder)), records_(folder_), computer_(),
+      scene_(cards_, [this](const QString& type, const QString& name) { return Picture(type, name); }) {
     table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_});
     setWindowTitle("Quor");
     setFixedSize(760, 500);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
 
     settings_ = LoadSettings(folder_ / "Quor.ini");
     for (bool network : {false, true}) {
@@ -108,32 +96,20 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         menuAnimations_[i]->hide();
     }
 
-    popup_ = new QMenu(this);
-    quitAction_ = popup_->addAction(Text(RowA(21)), this, [this] {
-        if (screen_ != Screen::Table) return;
-        const QString question = Text(RowA(22)) + "\n" + Text(RowA(23));
-        if (QMessageBox::question(this, Text(RowN(0)), question) == QMessageBox::Yes) ExitToMenuConfirmed();
+    button7_ = new QPushButton(this);
+    button8_ = new QPushButton(this);
+    for (QPushButton* b : {button7_, button8_}) {
+        b->hide();
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(button7_, &QPushButton::clicked, this, [this] { table_->Button7Click(); });
+    connect(button8_, &QPushButton::clicked, this, [this] {
+        if (table_->Controls().Button8.caption == Caption::ExitToMenu)
+            AskExitToMenu();
+        else
+            table_->Button8Click();
     });
-    quitAction_->setEnabled(false);
-    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
-    dialogs_->AddMenuEntries(popup_, quitAction_);
-    AddOptionEntries(popup_);
-    dialogs_->SetSoundPlayer([this](std::string_view name) { PlaySound(name, false); });
-    // "To change a name" follows "Exit to menu".
-    const QList<QAction*> entries = popup_->actions();
-    const qsizetype quitAt = entries.indexOf(quitAction_);
-    changeNameAction_ = new QAction(Text(RowA(10)), popup_);
-    popup_->insertAction(quitAt >= 0 && quitAt + 1 < entries.size() ? entries[quitAt + 1] : nullptr,
-                         changeNameAction_);
-    connect(changeNameAction_, &QAction::triggered, this, [this] {
-        ChangeNameOfPlayer(this, RecordDialogs(), records_, table_->State());
-        update();
-    });
-    changeNameAction_->setEnabled(false);
-    statisticsAction_ = popup_->addAction(Text(RowA(15)), this, [this] {
-        // The service for the statistics of all players is not reachable from here yet.
-        OpenStatistics(this, RecordDialogs(), nullptr);
-    });
+    BuildPopupMenu();
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);
@@ -192,9 +168,17 @@ QPushButton* TForm1::MenuButton(MenuControl control) const {
 }
 
 void TForm1::Timer1Timer() {
+    // A flight, a pause or the computer's thinking holds the game: the driver
+    // waits for it to end.
+    if (waiting_ > 0) return;
     ++tick_;
     if (screen_ == Screen::Title) {
         update();
+        return;
+    }
+    if (screen_ == Screen::Menu) {
+        candlePhase_ = (candlePhase_ + 1) % 6;
+        update(MenuRect(geometry_, MenuControl::Candle1).united(MenuRect(geometry_, MenuControl::Candle2)));
         return;
     }
     if (screen_ == Screen::Table) table_->Timer1Timer();
@@ -211,6 +195,7 @@ void TForm1::LeaveTitle() {
 void TForm1::ApplyWindowSize() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 760, 500);
     geometry_ = GeometryFor(settings_.WindowMode, true, screenArea.width(), screenArea.height());
+    cards_.SetGeometry(geometry_);
     background_ = OwnImage("jpeg", geometry_.WindowMode == 1 ? "FonG" : "FonGB");
     if (!background_.isNull())
         background_ = background_.scaled(geometry_.ClientW, geometry_.ClientH, Qt::IgnoreAspectRatio,
@@ -224,6 +209,7 @@ void TForm1::ShowMenu(bool rebuild) {
         if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     }
     quitAction_->setEnabled(false);
+    changeNameAction_->setEnabled(false);
     const QString navy = "QPushButton { background: #000080; color: #00FFFF; border: 1px solid #4040C0; }"
                          "QPushButton:hover { color: #FFFF00; }";
     const QString red = "QPushButton { background: #C00000; color: white; border: 1px solid #FF4040; }"
@@ -328,6 +314,12 @@ void TForm1::ExitToMenuConfirmed() {
     table_->QuitTable();
 }
 
+void TForm1::AskExitToMenu() {
+    if (screen_ != Screen::Table) return;
+    const QString question = Text(RowA(22)) + "\n" + Text(RowA(23));
+    if (QMessageBox::question(this, Text(RowN(0)), question) == QMessageBox::Yes) ExitToMenuConfirmed();
+}
+
 void TForm1::LayOutTable() {
     screen_ = Screen::Table;
     for (QPushButton* b : menuButtons_) b->hide();
@@ -336,11 +328,48 @@ void TForm1::LayOutTable() {
         a->movie()->setPaused(true);
         a->hide();
     }
-    quitAction_->setEnabled(true);
+    scene_.Reset();
+    const bool openHands = scene_.State().OpenHands;
+    scene_.State().OpenHands = openHands && table_->State().IsLocalTable();
+    PlaceTableButtons();
+    ApplyControls();
+    update();
+}
+
+void TForm1::PlaceTableButtons() {
+    const int left = RoundHalfEven(geometry_.ScaleX * 556);
+    const int width = RoundHalfEven(geometry_.ScaleX * 160);
+    button7_->setGeometry(left, RoundHalfEven(geometry_.ScaleY * 305), width, geometry_.MapLen(30));
+    button8_->setGeometry(left, RoundHalfEven(geometry_.ScaleY * 305 + geometry_.ScaleY * 30), width,
+                          geometry_.MapLen(30));
+    const QString red = "QPushButton { background: #C00000; color: white; border: 1px solid #FF4040; }"
+                        "QPushButton:hover { color: #FFFF00; } QPushButton:disabled { color: #E08080; }";
+    QFont decor(QString::fromStdString(settings_.FontNames[0]));
+    decor.setPixelSize(RoundHalfEven(20 * settings_.FontPercent[0] / 100.0 * geometry_.Scale *
+                                     (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
+    for (QPushButton* b : {button7_, button8_}) {
+        b->setStyleSheet(red);
+        b->setFont(decor);
+    }
+    QFont bold = decor;
+    bold.setBold(true);
+    button8_->setFont(bold);
+}
+
+void TForm1::SetWindowMode(int mode) {
+    settings_.WindowMode = std::clamp(mode, 1, 5);
+    ApplyWindowSize();
+    setFixedSize(geometry_.ClientW, geometry_.ClientH);
+    if (screen_ == Screen::Menu) ShowMenu(true);
+    if (screen_ == Screen::Table) PlaceTableButtons();
     update();
 }
 
 void TForm1::HideTable() {
+    timer1_.setInterval(20);
+    button7_->hide();
+    button8_->hide();
+    scene_.Reset();
     update();
 }
 
@@ -349,6 +378,10 @@ void TForm1::ShowMenu() {
 }
 
 void TForm1::ControlsChanged() {
+    ApplyControls();
+}
+
+void TForm1::ApplyControls() {
     const TTableControls& c = table_->Controls();
     if (c.Timer1Interval != timer1_.interval()) timer1_.setInterval(c.Timer1Interval);
     quitAction_->setEnabled(c.MenuQuit);
@@ -356,23 +389,33 @@ void TForm1::ControlsChanged() {
     // The name of a club member can change during a local series.
     const TGameState& g = table_->State();
     changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= 2 && !settings_.NetGame);
+    const auto caption = [this](Caption which) {
+        switch (which) {
+        case Caption::ToBegin:
+            return Text(RowB(4));
+        case Caption::Ok:
+            return Text(RowA(26));
+        case Caption::NextGame:
+            return Text(RowB(5));
+        case Caption::ExitToMenu:
+            return Text(RowA(21));
+        case Caption::None:
+            break;
+        }
+        return QString();
+    };
+    const std::pair<QPushButton*, const TButtonState*> buttons[2] = {{button7_, &c.Button7},
+                                                                     {button8_, &c.Button8}};
+    for (const auto& [button, state] : buttons) {
+        button->setText(caption(state->caption));
+        button->setEnabled(state->enabled);
+        button->setVisible(screen_ == Screen::Table && state->visible);
+    }
     update();
 }
 
 void TForm1::ShowReadError(const std::string& path) {
     QMessageBox::critical(this, Text(RowN(0)), Text(RowA(93)) + " \"" + QString::fromStdString(path) + "\"!");
-}
-
-QRect TForm1::HandArea(int place) const {
-    const int* r = kHandRects[place - 1];
-    return QRect(geometry_.MapX(r[0], r[2] - r[0]), geometry_.MapY(r[1], r[3] - r[1]),
-                 geometry_.MapLen(r[2] - r[0]), geometry_.CardH);
-}
-
-QRect TForm1::PlateArea(int place) const {
-    const int* r = kPlateRects[place - 1];
-    return QRect(geometry_.MapX(r[0], r[2] - r[0]), geometry_.MapY(r[1], r[3] - r[1]),
-                 geometry_.MapLen(r[2] - r[0]), geometry_.MapLen(r[3] - r[1]));
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -401,85 +444,27 @@ void TForm1::PaintMenu(QPainter& p) {
     draw(MenuControl::Title, "png", "GTitle");
     draw(MenuControl::Animation1, "png", "PngMenu1");
     draw(MenuControl::Animation2, "png", "PngMenu2");
+    PaintCandles(p);
 }
 
-void TForm1::PaintTable(QPainter& p) {
-    for (int place = 1; place <= 4; ++place) {
-        PaintHand(p, place);
-        PaintPlate(p, place);
-    }
-}
-
-void TForm1::PaintHand(QPainter& p, int place) {
-    const TGameState& g = table_->State();
-    const int n = g.CardsLeft[place];
-    if (n == 0) return;
-    const QRect area = HandArea(place);
-    const bool faceUp = place == 4 || (place == g.Dummy && g.Dummy != 0);
-    const int w = geometry_.CardW, h = geometry_.CardH;
-    const int step = n > 1 ? std::min(w, (area.width() - w) / (n - 1)) : 0;
-    const int x0 = area.left() + (area.width() - (w + step * (n - 1))) / 2;
-    const bool large = geometry_.CardSize != 1;
-    const QImage back = Picture(large ? "png" : "bitmap", BackOfTheDay() + (large ? "B" : ""));
-    for (int slot = 1; slot <= n; ++slot) {
-        const QRect target(x0 + (slot - 1) * step, area.top(), w, h);
-        const QImage face =
-            faceUp ? Picture(large ? "png" : "bitmap", FaceName(g.Hands[place][slot], large)) : back;
-        if (!face.isNull()) {
-            p.drawImage(target, face);
-        } else {
-            p.setPen(Qt::black);
-            p.setBrush(faceUp ? Qt::white : QColor(0x203080));
-            p.drawRoundedRect(target.adjusted(0, 0, -1, -1), 5, 5);
-            if (faceUp)
-                p.drawText(target.adjusted(4, 2, 0, 0),
-                           QString::fromStdString(CardToUtf8(g.Hands[place][slot])));
+void TForm1::PaintCandles(QPainter& p) {
+    const QImage flames = Picture("png", "ImageList2");
+    const MenuControl candles[2] = {MenuControl::Candle1, MenuControl::Candle2};
+    for (int c = 0; c < 2; ++c) {
+        const QRect candle = MenuRect(geometry_, candles[c]);
+        const QImage picture = Picture("png", c == 0 ? "ImageSvLeft" : "ImageSvRight");
+        if (!picture.isNull()) p.drawImage(candle.topLeft(), picture);
+        if (flames.isNull()) continue;
+        for (int f = 0; f < 3; ++f) {
+            const int frame = CandleFrame(candlePhase_, c * 3 + f);
+            const QPoint at = candle.topLeft() + QPoint(kFlameOffsets[f][0], kFlameOffsets[f][1]);
+            p.drawImage(at, flames, QRect(20 * frame, 0, 20, 30));
         }
     }
 }
 
-void TForm1::PaintPlate(QPainter& p, int place) {
-    const TGameState& g = table_->State();
-    const QRect plate = PlateArea(place);
-    const QImage picture = Picture("png", geometry_.WindowMode == 1 ? "SPYellow" : "SPYellowB");
-    if (!picture.isNull())
-        p.drawImage(plate, picture);
-    else
-        p.fillRect(plate, QColor(0xC0A000));
-    QFont font(QString::fromStdString(settings_.FontNames[1]));
-    font.setBold(true);
-    for (int size : {18, 16, 14}) {
-        font.setPixelSize(geometry_.MapLen(size));
-        if (QFontMetrics(font).horizontalAdvance(QString::fromStdString(g.PlaceNames[place])) <=
-            geometry_.MapLen(150))
-            break;
-    }
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(plate, Qt::AlignCenter, QString::fromStdString(g.PlaceNames[place]));
-}
-
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (screen_ == Screen::Title) {
-        LeaveTitle();
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (screen_ == Screen::Title) {
-        LeaveTitle();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    for (int place = 1; place <= 4; ++place)
-        if (screen_ == Screen::Table && HandArea(place).contains(event->pos())) return;
-    statisticsAction_->setEnabled(!settings_.NetGame);
-    popup_->popup(event->globalPos());
+void TForm1::PaintTable(QPainter& p) {
+    scene_.Paint(p, table_->State(), Deck(), TableTexts());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

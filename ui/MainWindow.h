@@ -20,9 +20,11 @@
 #include "ui/Phrases.h"
 #include "ui/TitleScreen.h"
 #include "ui/dialogs/DealDialogs.h"
-#include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/DialogKit.h"
+#include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
+#include "ui/table/CardPainter.h"
+#include "ui/table/TableScene.h"
 
 class QPushButton;
 class QLabel;
@@ -60,11 +62,21 @@ class TForm1 : public QWidget, private ITableView {
     // (not on the first paint).
     void ApplyLanguage(bool firstTime);
     void OpenHelp();
+    QPushButton* TableButton7() const { return button7_; }
+    QPushButton* TableButton8() const { return button8_; }
+    const TableScene& Scene() const { return scene_; }
+    // The "Attention" box: up to three lines, the third a link opened when clicked.
+    void ShowNotice(const QString& line1, const QString& line2, const QString& link = {});
+    // Window size 1..5 (2 full screen), as the options dialog sets it.
+    void SetWindowMode(int mode);
+    // The hands of places 1..3 face up: only ever at a local table.
+    void SetOpenHands(bool open);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -76,16 +88,27 @@ class TForm1 : public QWidget, private ITableView {
     void LayoutTable();
     void PaintMenu(QPainter& p);
     void PaintTable(QPainter& p);
-    void PaintHand(QPainter& p, int place);
-    void PaintPlate(QPainter& p, int place);
+    void PaintCandles(QPainter& p);
+    void ApplyControls();
+    void PlaceTableButtons();
+    void BuildPopupMenu();
+    void AskExitToMenu();
+    // Runs the event loop for a while without user input: the window paints,
+    // the game waits. The driver timer does not step meanwhile.
+    void Wait(int milliseconds);
+    // Moves the flying cards along their paths at the speed setting.
+    void Fly(const std::vector<std::vector<PathPoint>>& paths, const std::vector<FlyingCard>& cards);
+    DeckPictures Deck();
+    SceneTexts TableTexts() const;
+    // The hand area (1..4) or the table centre (5) under a point, or 0.
+    int CardAreaAt(QPoint pos) const;
+    void ShowDealBalloon();
     QString Text(RowKey row) const;
     // What the record and result dialogs need of the window.
     DialogContext RecordDialogs();
     // A picture decoded once and kept (images share their data, so a copy is cheap):
     // painting asks for the same ones again and again.
     QImage Picture(const QString& type, const QString& name);
-    QRect HandArea(int place) const;
-    QRect PlateArea(int place) const;
 
     // ITableView: the table shows what the game state holds; the dialogs of
     // the deal come with the table's play.
@@ -95,19 +118,19 @@ class TForm1 : public QWidget, private ITableView {
     void ShowMenu() override;
     void SetMusicPlaying(bool) override {}
     void ShowChatArea(bool) override {}
-    void DrawHand(int, bool) override { update(); }
-    void DrawPlate(int, bool) override { update(); }
-    void DrawDealPanel(bool) override { update(); }
-    void DrawTablet(int, int, int, int, bool) override { update(); }
-    void DrawTableCard(int, CardCode) override { update(); }
-    void ClearTableCentre() override { update(); }
-    void ShowWaitingForHost(int) override { update(); }
+    void DrawHand(int place, bool faceUp) override;
+    void DrawPlate(int place, bool leads) override;
+    void DrawDealPanel(bool withContract) override;
+    void DrawTablet(int team, int score, int middle, int tricks, bool withFrame) override;
+    void DrawTableCard(int place, CardCode card) override;
+    void ClearTableCentre() override;
+    void ShowWaitingForHost(int place) override;
     void DrawMoveClocks() override {}
-    void FlyCard(int, int, bool, CardCode) override { update(); }
-    void FlyTrickToWinner() override { update(); }
+    void FlyCard(int place, int fromSlot, bool openHand, CardCode card) override;
+    void FlyTrickToWinner() override;
     void PlaySound(std::string_view, bool) override {}
-    void Pause(int) override {}
-    void RestoreCursor() override {}
+    void Pause(int milliseconds) override;
+    void RestoreCursor() override;
     void OpenAuctionDialog() override { dialogs_->OpenAuctionDialog(); }
     void RefreshAuctionDialog() override { dialogs_->RefreshAuctionDialog(); }
     void CloseAuctionDialog() override { dialogs_->CloseAuctionDialog(); }
@@ -116,9 +139,9 @@ class TForm1 : public QWidget, private ITableView {
     void ShowEndOfGameDialog(int topTenPlace) override;
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string& path) override;
-    void ThinkingStarted() override {}
-    void ThinkingProgress(int) override {}
-    void ThinkingFinished() override {}
+    void ThinkingStarted() override;
+    void ThinkingProgress(int percent) override;
+    void ThinkingFinished() override;
     void ThirdHandRuleApplied() override {}
 
     // Options, language and help: ui/MainWindowOptions.cpp.
@@ -154,13 +177,22 @@ class TForm1 : public QWidget, private ITableView {
     std::array<QLabel*, 2> menuAnimations_{};
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
-    DealDialogs* dialogs_ = nullptr;
-    QAction* optionsAction_ = nullptr;
-    QAction* helpAction_ = nullptr;
-    QPointer<TFormOptions> optionsDialog_;
     QAction* changeNameAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
+    QPushButton* button7_ = nullptr;
+    QPushButton* button8_ = nullptr;
+    CardPainter cards_;
+    TableScene scene_;
+    int waiting_ = 0; // nested waits in progress
+    int candlePhase_ = 0;
+    QString typedCode_; // the last digits typed at a local table
+    QWidget* balloon_ = nullptr;
+    DealDialogs* dialogs_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QPointer<TFormOptions> optionsDialog_;
     std::unique_ptr<StatisticsWatch> statisticsWatch_;
+    // The popup entries of the window itself with their phrase rows, renamed with the language.
+    std::vector<std::pair<QAction*, RowKey>> popupTexts_;
 };
 
 } // namespace quor

@@ -158,16 +158,13 @@ void TForm1::ApplyLanguage(bool firstTime) {
     menuButtons_[5]->setText(Text(rows[5]));
     for (int i = 6; i < 11; ++i) menuButtons_[i]->setText(Text(rows[i - 6]));
     menuPanels_[3]->setText(Text(RowA(6 + settings_.RosterView)));
-    quitAction_->setText(Text(RowA(21)));
+    for (const auto& [action, row] : popupTexts_) action->setText(Text(row));
+    ApplyControls();
     if (dialogs_) {
         if (QAction* a = dialogs_->GenCountAction()) a->setText(Text(RowA(9)));
         if (QAction* a = dialogs_->MConvAction()) a->setText(Text(RowA(11)) + " (F2)");
         if (QAction* a = dialogs_->MSpeedAction()) a->setText(Text(RowA(12)));
     }
-    if (changeNameAction_) changeNameAction_->setText(Text(RowA(10)));
-    if (statisticsAction_) statisticsAction_->setText(Text(RowA(15)));
-    if (optionsAction_) optionsAction_->setText(Text(RowA(2)));
-    if (helpAction_) helpAction_->setText(Text(RowA(13)));
     FitMenuTexts(false);
     // The caption pictures follow the language at the next paint.
     update();
@@ -188,12 +185,7 @@ void TForm1::FitMenuTexts(bool fontsJustSet) {
     }
 }
 
-void TForm1::AddOptionEntries(QMenu* popup) {
-    optionsAction_ = popup->addAction(Text(RowA(2)), this, [this] {
-        if (screen_ != Screen::Title) OpenOptions();
-    });
-    popup->addSeparator();
-    helpAction_ = popup->addAction(Text(RowA(13)), this, &TForm1::OpenHelp);
+void TForm1::AddOptionEntries(QMenu*) {
     connect(menuButtons_[7], &QPushButton::clicked, this, &TForm1::OpenOptions);
 }
 

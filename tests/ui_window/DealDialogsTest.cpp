@@ -66,7 +66,7 @@ struct DialogRig {
         window.resize(760, 500);
         quit = popup.addAction("Exit to menu");
         dialogs = new DealDialogs(&window, table, settings, geometry, background, online);
-        dialogs->AddMenuEntries(&popup, quit);
+        dialogs->AddMenuEntries(&popup, quit, quit);
         dialogs->SetSoundPlayer([this](std::string_view name) { view.sounds.emplace_back(name); });
         view.dialogs = dialogs;
         computer.calls = std::move(calls);

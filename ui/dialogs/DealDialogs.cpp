@@ -38,16 +38,16 @@ void DealDialogs::Opening(QWidget* dialog) {
     if (playSound_) playSound_("WOpenFo");
 }
 
-void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before) {
+void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before, QAction* after) {
     const int language = settings_.Language;
     genCount_ = new QAction(DialogText(RowA(9), language), popup);
     connect(genCount_, &QAction::triggered, this, &DealDialogs::GenCountClick);
     popup->insertAction(before, genCount_);
 
-    // After "Exit to menu": the tricks window and the speed, in the menu's order.
+    // After `after`: the tricks window and the speed, in the menu's order.
     QAction* next = nullptr;
     const QList<QAction*> actions = popup->actions();
-    const qsizetype at = actions.indexOf(before);
+    const qsizetype at = actions.indexOf(after);
     if (at >= 0 && at + 1 < actions.size()) next = actions[at + 1];
     mConv_ = new QAction(DialogText(RowA(11), language) + " (F2)", popup);
     connect(mConv_, &QAction::triggered, this, [this] {

@@ -31,9 +31,9 @@ class DealDialogs : public QObject {
                 const QImage& background, IOnlineServices& online);
     ~DealDialogs() override;
 
-    // The popup entries "General score" (before `before`), "Discard (F2)" and "Speed" (after it),
+    // The popup entries "General score" (before `before`), "Discard (F2)" and "Speed" (after `after`),
     // and the F2 key of the window.
-    void AddMenuEntries(QMenu* popup, QAction* before);
+    void AddMenuEntries(QMenu* popup, QAction* before, QAction* after);
     // The entries follow the table's controls.
     void ControlsChanged();
 

@@ -1,0 +1,174 @@
+// The window's keys, mouse and popup menu: leaving the title, playing cards
+// from the own hand or the dummy, the hand cursor, the popup menu that keeps
+// away from the card areas, and the deal panel's balloon.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "ui/MainWindow.h"
+#include "ui/dialogs/ChangeNameDialog.h"
+#include "ui/dialogs/StatisticsDialog.h"
+
+namespace quor {
+namespace {
+
+// Typed at a local table, it turns the other hands face up or down again.
+const QString kOpenHandsCode = "31415";
+
+} // namespace
+
+void TForm1::BuildPopupMenu() {
+    popup_ = new QMenu(this);
+    const auto entry = [this](int row) {
+        QAction* action = popup_->addAction(Text(RowA(row)));
+        popupTexts_.push_back({action, RowA(row)});
+        return action;
+    };
+    quitAction_ = entry(21);
+    connect(quitAction_, &QAction::triggered, this, [this] { AskExitToMenu(); });
+    changeNameAction_ = entry(10);
+    connect(changeNameAction_, &QAction::triggered, this, [this] {
+        ChangeNameOfPlayer(this, RecordDialogs(), records_, table_->State());
+        update();
+    });
+    popup_->addSeparator();
+    helpAction_ = entry(13);
+    connect(helpAction_, &QAction::triggered, this, &TForm1::OpenHelp);
+    connect(entry(14), &QAction::triggered, this, [this] {
+        QMessageBox::about(this, Text(RowA(14)),
+                           Text(RowN(0)) + " " + QApplication::applicationVersion() + "\n" + Text(RowA(20)));
+    });
+    statisticsAction_ = entry(15);
+    // The service for the statistics of all players is not reachable from here yet.
+    connect(statisticsAction_, &QAction::triggered, this,
+            [this] { OpenStatistics(this, RecordDialogs(), nullptr); });
+    popup_->addSeparator();
+    // The internet radio and the chat belong to the online extras.
+    entry(16)->setEnabled(false);
+    entry(17)->setEnabled(false);
+    for (QAction* a : {quitAction_, changeNameAction_}) a->setEnabled(false);
+    // "General score" before "Exit to menu", the tricks window and the speed after "To change a name".
+    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
+    dialogs_->AddMenuEntries(popup_, quitAction_, changeNameAction_);
+    dialogs_->SetSoundPlayer([this](std::string_view name) { PlaySound(name, false); });
+    AddOptionEntries(popup_);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (screen_ == Screen::Title) {
+        LeaveTitle();
+        return;
+    }
+    if (screen_ == Screen::Table) {
+        const QString typed = event->text();
+        if (typed.size() == 1 && typed[0].isDigit()) {
+            typedCode_ = (typedCode_ + typed).right(kOpenHandsCode.size());
+            if (typedCode_ == kOpenHandsCode) {
+                typedCode_.clear();
+                SetOpenHands(!scene_.State().OpenHands);
+            }
+        }
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::SetOpenHands(bool open) {
+    // Another player's hidden cards may only be shown where every other
+    // player is the computer.
+    scene_.State().OpenHands = open && table_->State().IsLocalTable();
+    update();
+}
+
+int TForm1::CardAreaAt(QPoint pos) const {
+    if (screen_ != Screen::Table) return 0;
+    for (int place = 1; place <= 4; ++place)
+        if (scene_.HandArea(place).contains(pos)) return place;
+    return scene_.CentreArea().contains(pos) ? 5 : 0;
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (screen_ == Screen::Title) {
+        LeaveTitle();
+        return;
+    }
+    const int area = CardAreaAt(event->position().toPoint());
+    if (area == 0 || area == 5 || event->button() == Qt::RightButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (area == 2 || area == 4) {
+        const TGameState& g = table_->State();
+        const QRect hand = scene_.HandArea(area);
+        const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
+                                event->position().toPoint().x() - hand.left());
+        table_->CardAreaRelease(area, slot);
+        RestoreCursor();
+    }
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int area = CardAreaAt(pos);
+    if (area == 2 || area == 4) {
+        const TGameState& g = table_->State();
+        const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
+                                pos.x() - scene_.HandArea(area).left());
+        setCursor(slot != 0 && table_->CardPlayable(area, slot) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    } else if (waiting_ == 0) {
+        setCursor(Qt::ArrowCursor);
+    }
+    if (screen_ == Screen::Table && scene_.State().DealPanel && scene_.DealPanelArea().contains(pos)) {
+        if (!balloon_) ShowDealBalloon();
+    } else if (balloon_) {
+        balloon_->deleteLater();
+        balloon_ = nullptr;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::ShowDealBalloon() {
+    const TGameState& g = table_->State();
+    if (g.AwaitingFirstDeck) return;
+    const auto line = [this](int row, const QString& value) { return Text(RowB(row)) + " " + value; };
+    const int inCycle = g.DealNo % 40 == 0 ? 40 : g.DealNo % 40;
+    const int inSession = g.DealNo % 4 == 0 ? 4 : g.DealNo % 4;
+    QStringList lines{line(8, QString::number(g.DealNo))};
+    const bool tournament = g.IsTournamentTable();
+    if (!tournament) lines << line(9, QString::number(inCycle) + " / 40");
+    if (tournament || g.IsNetworkTable() || g.AccountMode == 3)
+        lines << line(10, QString::number(inSession) + " / 4");
+    auto* balloon = new QLabel(this);
+    balloon->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    balloon->setStyleSheet("QLabel { background: #FFFFE1; border: 1px solid #FF0000; border-radius: 6px;"
+                           " padding: 6px; color: black; }");
+    QFont font(QString::fromStdString(settings_.FontNames[1]));
+    font.setPointSize(9);
+    balloon->setFont(font);
+    for (QString& l : lines) l = l.toHtmlEscaped();
+    balloon->setText("<b>" + Text(RowB(7)).toHtmlEscaped() + "</b><br>" + lines.join("<br>"));
+    balloon->adjustSize();
+    const QRect panel = scene_.DealPanelArea();
+    balloon->move(
+        mapToGlobal(QPoint(panel.left() - balloon->width() + geometry_.MapLen(20), panel.bottom())));
+    balloon->show();
+    balloon_ = balloon;
+    QTimer::singleShot(5000, balloon, [this, balloon] {
+        if (balloon_ == balloon) balloon_ = nullptr;
+        balloon->deleteLater();
+    });
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Over the cards the right button belongs to the game.
+    if (CardAreaAt(event->pos()) != 0) return;
+    statisticsAction_->setEnabled(!settings_.NetGame);
+    popup_->popup(event->globalPos());
+}
+
+} // namespace quor
