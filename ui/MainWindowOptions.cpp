@@ -168,6 +168,8 @@ void TForm1::ApplyLanguage(bool firstTime) {
     if (statisticsAction_) statisticsAction_->setText(Text(RowA(15)));
     if (optionsAction_) optionsAction_->setText(Text(RowA(2)));
     if (helpAction_) helpAction_->setText(Text(RowA(13)));
+    if (changeNameAction_) changeNameAction_->setText(Text(RowA(10)));
+    if (statisticsAction_) statisticsAction_->setText(Text(RowA(15)));
     FitMenuTexts(false);
     // The caption pictures follow the language at the next paint.
     update();
