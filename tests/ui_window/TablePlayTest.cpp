@@ -1,0 +1,145 @@
+// A whole local deal played through the window: the buttons, the auction
+// dialog and mouse clicks on the cards, with the flights and pauses of the
+// real window.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/PlayRules.h"
+#include "storage/InitialFiles.h"
+#include "ui/MainWindow.h"
+#include "ui/TableMotion.h"
+
+using namespace quor;
+
+namespace {
+
+// The window point over slot `slot` of a place's hand.
+QPoint SlotPoint(const TForm1& window, int place, int slot) {
+    const TableScene& scene = window.Scene();
+    const TGameState& g = const_cast<TForm1&>(window).GameTable().State();
+    const QRect hand = scene.HandArea(place);
+    return QPoint(hand.left() + scene.SlotX(g, place)[slot - 1] + 2, hand.top() + hand.height() / 2);
+}
+
+// Closes every modal window (the tricks window at the end of the deal) with its Ok.
+struct ModalCloser {
+    QTimer poll;
+    int closed = 0;
+    ModalCloser() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++closed;
+                d->accept();
+            }
+        });
+        poll.start(20);
+    }
+};
+
+} // namespace
+
+class TablePlayTest : public QObject {
+    Q_OBJECT
+
+    std::filesystem::path folder_;
+
+  private slots:
+    void init() {
+        folder_ = std::filesystem::temp_directory_path() / "quor-table-play-test";
+        std::filesystem::remove_all(folder_);
+        QVERIFY(WriteInitialFiles(folder_).failed.empty());
+    }
+    void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void aWholeDealWithTheMouse() {
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(6, "Ann", "");
+        Table& table = window.GameTable();
+        const TGameState& g = table.State();
+        ModalCloser closer;
+
+        int humanCards = 0, refused = 0, deals = 1, dummyClicks = 0;
+        QElapsedTimer clock;
+        clock.start();
+        // Deals go on until the human has played a hand of their own (in a
+        // deal where the partner declares, the computer plays for the dummy).
+        while (clock.elapsed() < 240000) {
+            QTest::qWait(15);
+            if (g.Phase == kPhaseDealOver) {
+                if (humanCards > 0 || deals == 6) break;
+                ++deals;
+                QTest::mouseClick(window.TableButton7(), Qt::LeftButton);
+                continue;
+            }
+            if (g.Phase == kPhasePlayBase + 4 && g.Dummy == 4 && dummyClicks == 0) {
+                // The own hand as the dummy: a click plays nothing.
+                const int before = g.CardsLeft[4];
+                QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, 4, 1));
+                QCOMPARE(int(g.CardsLeft[4]), before);
+                ++dummyClicks;
+            }
+            if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
+                QAbstractButton* ok = auction->VisibleButton(0);
+                QAbstractButton* pass = auction->VisibleButton(38);
+                if (ok->isEnabled())
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else if (pass->isEnabled())
+                    QTest::mouseClick(pass, Qt::LeftButton);
+                continue;
+            }
+            QPushButton* b7 = window.TableButton7();
+            if (b7->isVisible() && b7->isEnabled()) {
+                QTest::mouseClick(b7, Qt::LeftButton);
+                continue;
+            }
+            int place = 0;
+            if (g.Phase == kPhasePlayBase + 4 && g.Dummy != 4) place = 4;
+            if (g.Phase == kPhasePlayBase + 2 && g.Dummy == 2) place = 2;
+            if (place == 0) continue;
+            int good = 0, wrong = 0;
+            for (int slot = 1; slot <= g.CardsLeft[place]; ++slot) {
+                if (table.CardPlayable(place, slot))
+                    good = good ? good : slot;
+                else
+                    wrong = wrong ? wrong : slot;
+            }
+            QVERIFY(good != 0);
+            if (wrong != 0 && g.TrickPos != 1) {
+                // A card that does not follow suit is refused and changes nothing.
+                const int before = g.CardsLeft[place];
+                QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, wrong));
+                QCOMPARE(int(g.CardsLeft[place]), before);
+                ++refused;
+            }
+            const CardCode card = g.Hands[place][good];
+            const int pos = g.TrickPos;
+            QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, good));
+            // The card has flown to the place's spot in the table centre.
+            QVERIFY(g.TrickCards[pos] == card);
+            QVERIFY(window.Scene().State().Trick[place] == card || g.TrickPos == 1);
+            QVERIFY(window.Scene().State().Flying.empty());
+            ++humanCards;
+        }
+        QCOMPARE(int(g.Phase), int(kPhaseDealOver));
+        for (int p = 1; p <= 4; ++p) QCOMPARE(int(g.CardsLeft[p]), 0);
+        if (g.TricksNeeded != 0) {
+            QCOMPARE(g.TricksWon[1] + g.TricksWon[2], 13);
+            QVERIFY(humanCards > 0);
+            QVERIFY(closer.closed >= 1); // the tricks window booked the deal
+        }
+        QVERIFY(window.TableButton7()->isVisible());
+        QCOMPARE(window.TableButton7()->text(), QString("Next game"));
+        qInfo("deals %d, human cards %d, refused %d, clicks as dummy %d", deals, humanCards, refused,
+              dummyClicks);
+    }
+};
+
+QTEST_MAIN(TablePlayTest)
+#include "TablePlayTest.moc"
