@@ -196,8 +196,10 @@ void TForm1::OpenHelp() {
         QMessageBox::information(this, Text(RowA(18)), excuse);
     }
     const std::optional<std::filesystem::path> file = WriteHelpFile(folder_, settings_.Language);
-    if (!file || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
-        QMessageBox::warning(this, Text(RowA(18)), Text(RowA(336)));
+    if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
+        return;
+    // No browser on this desktop: the program shows the page itself.
+    ShowHelpWindow(this, settings_.Language, Text(RowA(13)), Text(RowA(30)));
 }
 
 void TForm1::SaveSettingsOrWarn() {
