@@ -72,7 +72,7 @@ void DealDialogs::ControlsChanged() {
 
 void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
-        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme);
+        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName());
         CentreOver(auction_, window_);
         Opening(auction_);
     }
