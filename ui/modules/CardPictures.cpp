@@ -195,6 +195,23 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
     return ok;
 }
 
+std::array<QImage, 4> DeckPreview(int deck) {
+    std::array<QImage, 4> cards;
+    const int suits[4] = {0, 1, 2, 3};
+    const int ranks[4] = {11, 12, 13, 14};
+    const QString module = Q(DeckModule(deck));
+    std::unique_ptr<OpenModule> opened;
+    if (!module.isEmpty()) {
+        opened = std::make_unique<OpenModule>(module);
+        if (!opened->IsOpen()) return cards;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QString name = Q(FaceResourceName(deck, suits[i], ranks[i], false));
+        cards[i] = opened ? SmallSlot(opened->Picture("png", name)) : OwnImage("bitmap", name);
+    }
+    return cards;
+}
+
 int ChooseBack(const TSettings& settings, QDate today, const std::function<int(int)>& random) {
     if (settings.BackSet >= 8 && settings.BackSet <= 11) return random(10) + 1;
     if (settings.BackAlwaysOne) return 7;

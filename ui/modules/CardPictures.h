@@ -52,6 +52,11 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
 // `random(n)` gives 0..n-1.
 int ChooseBack(const TSettings& settings, QDate today, const std::function<int(int)>& random);
 
+// The preview of a deck in the options dialog: jack of hearts, queen of
+// diamonds, king of clubs and ace of spades in the small size; null images
+// when the deck's module is missing.
+std::array<QImage, 4> DeckPreview(int deck);
+
 // The notice for a missing module file.
 QString MissingModuleNotice(const QString& file, int language);
 
