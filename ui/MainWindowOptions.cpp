@@ -110,11 +110,14 @@ void TForm1::OptionChanged(OptionChange change) {
         break;
     case OptionChange::Deck:
         // A deck whose module is missing falls back to the classic deck with its notice.
-        LoadFaces(settings_, geometry_, cards_, [this](const QString& text) { ShowOptionNotice(text); });
+        LoadFaces(settings_, geometry_, deckPictures_,
+                  [this](const QString& text) { ShowOptionNotice(text); });
+        cards_.SetGeometry(geometry_);
         update();
         break;
     case OptionChange::Backs:
-        LoadBacks(settings_, geometry_, cards_, [this](const QString& text) { ShowOptionNotice(text); });
+        LoadBacks(settings_, geometry_, deckPictures_,
+                  [this](const QString& text) { ShowOptionNotice(text); });
         update();
         break;
     case OptionChange::Background:
