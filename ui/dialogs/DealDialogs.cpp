@@ -92,6 +92,8 @@ void DealDialogs::CloseAuctionDialog() {
     dialog->hide();
     // The request may come from one of the dialog's own buttons: free it once that has returned.
     dialog->deleteLater();
+    // The keys (F2) go to the table again.
+    window_->activateWindow();
 }
 
 void DealDialogs::ShowTricksWindow(bool scoring) {
