@@ -5,7 +5,7 @@ QUOR_PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgif-dev fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
+  libgif-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
 )
 
 quor_install_missing() {

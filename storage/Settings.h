@@ -53,6 +53,8 @@ struct TSettings {
     bool GifRecording = false;
     int GifArea = 1;
     int GifDelay = 1000;
+    // Where companion files are downloaded from; not a line of the file.
+    std::string DownloadLocation = "http://127.0.0.1:8642";
 
     bool operator==(const TSettings&) const = default;
 };

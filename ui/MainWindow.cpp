@@ -1,5 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include "ui/ModuleNames.h"
+#include "ui/modules/ModuleFiles.h"
+#include "ui/modules/ModuleNotice.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -12,6 +16,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 
 #include "core/Text1251.h"
@@ -40,6 +45,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     setMouseTracking(true);
 
     settings_ = LoadSettings(folder_ / "Quor.ini");
+    SetModuleFolders({QString::fromStdString(folder_.string()), InstalledModuleFolder()});
     for (bool network : {false, true}) {
         const RosterStartCheck check = records_.CheckRosterAtStart(network);
         const QString path = QString::fromStdString(records_.RosterPath(network).string());
@@ -194,12 +200,11 @@ void TForm1::LeaveTitle() {
 
 void TForm1::ApplyWindowSize() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 760, 500);
-    geometry_ = GeometryFor(settings_.WindowMode, true, screenArea.width(), screenArea.height());
+    geometry_ = GeometryFor(settings_.WindowMode, FullWidthDeck(settings_.Deck), screenArea.width(),
+                            screenArea.height());
+    LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_, ModuleNotice(this));
+    LoadFaces(settings_, geometry_, deckPictures_, ModuleNotice(this));
     cards_.SetGeometry(geometry_);
-    background_ = OwnImage("jpeg", geometry_.WindowMode == 1 ? "FonG" : "FonGB");
-    if (!background_.isNull())
-        background_ = background_.scaled(geometry_.ClientW, geometry_.ClientH, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
 }
 
 void TForm1::ShowMenu(bool rebuild) {
@@ -322,6 +327,8 @@ void TForm1::AskExitToMenu() {
 
 void TForm1::LayOutTable() {
     screen_ = Screen::Table;
+    deckPictures_.shownBack = ChooseBack(settings_, QDate::currentDate(),
+                                         [](int n) { return int(QRandomGenerator::global()->bounded(n)); });
     for (QPushButton* b : menuButtons_) b->hide();
     for (QLabel* p : menuPanels_) p->hide();
     for (QLabel* a : menuAnimations_) {

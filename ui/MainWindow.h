@@ -23,6 +23,7 @@
 #include "ui/dialogs/DialogKit.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
+#include "ui/modules/CardPictures.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
 
@@ -168,6 +169,8 @@ class TForm1 : public QWidget, private ITableView {
     QTimer timer1_;
     TitlePictures titlePictures_;
     QImage background_;
+    // Faces and backs of the chosen deck and back set (ui/modules).
+    CardPictures deckPictures_;
     QHash<QString, QImage> pictures_;
     QString lastNewName_;
     QString startupError_;

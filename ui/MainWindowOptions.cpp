@@ -17,24 +17,14 @@
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/help/Help.h"
+#include "ui/modules/CardPictures.h"
+#include "ui/modules/ModuleDownload.h"
+#include "ui/modules/ModuleFiles.h"
 
 namespace quor {
-namespace {
-
-// The module that holds a deck; empty for the own deck.
-std::string DeckFile(int deck) {
-    if (deck >= 1 && deck <= 31) return "JexCards06A.dll";
-    if (deck >= 32 && deck <= 39) return "JexCards06B.dll";
-    if (deck >= 40 && deck <= 47) return "JexCards06C.dll";
-    return {};
-}
-
-} // namespace
 
 bool TForm1::CompanionFilePresent(const std::string& file) const {
-    std::error_code error;
-    return std::filesystem::exists(folder_ / file, error) ||
-           std::filesystem::exists(folder_.parent_path() / file, error);
+    return !FindModuleFile(QString::fromStdString(file)).isEmpty();
 }
 
 void TForm1::ShowOptionNotice(const QString& text) {
@@ -56,13 +46,12 @@ OptionsHost TForm1::MakeOptionsHost() {
         const QSize size = s->size();
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
-    host.deckPreview = [](int deck) {
-        std::array<QImage, 4> cards;
-        // The own deck; the pictures of the companion decks come with their modules.
-        if (deck != 0) return cards;
-        const char* const names[4] = {"Ch2J", "Bu3Q", "Kr4K", "Pi5A"};
-        for (int i = 0; i < 4; ++i) cards[i] = OwnImage("bitmap", names[i]);
-        return cards;
+    host.deckPreview = [](int deck) { return DeckPreview(deck); };
+    host.download = [this](QWidget*, int which) {
+        return DownloadModule(which, QString::fromStdString(settings_.DownloadLocation),
+                              QString::fromStdString(folder_.string()),
+                              [this](const QString& sound) { PlaySound(sound.toStdString(), false); })
+            .ok;
     };
     return host;
 }
@@ -120,28 +109,20 @@ void TForm1::OptionChanged(OptionChange change) {
         update();
         break;
     case OptionChange::Deck:
-        if (const std::string file = DeckFile(settings_.Deck); !file.empty() && !CompanionFilePresent(file)) {
-            ShowOptionNotice(Text(RowA(93)) + " " + QString::fromStdString(file));
-            settings_.Deck = 0;
-        }
+        // A deck whose module is missing falls back to the classic deck with its notice.
+        LoadFaces(settings_, geometry_, deckPictures_,
+                  [this](const QString& text) { ShowOptionNotice(text); });
+        cards_.SetGeometry(geometry_);
         update();
         break;
     case OptionChange::Backs:
-        if (settings_.BackSet != 0 && !CompanionFilePresent("JexCards06B.dll")) {
-            ShowOptionNotice(Text(RowA(93)) + " JexCards06B.dll");
-            settings_.BackSet = 0;
-        }
+        LoadBacks(settings_, geometry_, deckPictures_,
+                  [this](const QString& text) { ShowOptionNotice(text); });
         update();
         break;
     case OptionChange::Background:
-        if (settings_.BackgroundPicture != 0 &&
-            !(settings_.BackgroundPicture == 2 && settings_.BackgroundColour == 0) &&
-            !CompanionFilePresent("JexBackG03.dll")) {
-            ShowOptionNotice(Text(RowA(93)) + " JexBackG03.dll");
-            settings_.BackgroundPicture = 2;
-            settings_.BackgroundColour = 0;
-        }
-        ApplyWindowSize();
+        LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_,
+                       [this](const QString& text) { ShowOptionNotice(text); });
         update();
         break;
     case OptionChange::Design:
@@ -196,8 +177,10 @@ void TForm1::OpenHelp() {
         QMessageBox::information(this, Text(RowA(18)), excuse);
     }
     const std::optional<std::filesystem::path> file = WriteHelpFile(folder_, settings_.Language);
-    if (!file || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
-        QMessageBox::warning(this, Text(RowA(18)), Text(RowA(336)));
+    if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
+        return;
+    // No browser on this desktop: the program shows the page itself.
+    ShowHelpWindow(this, settings_.Language, Text(RowA(13)), Text(RowA(30)));
 }
 
 void TForm1::SaveSettingsOrWarn() {

@@ -17,23 +17,15 @@
 namespace quor {
 namespace {
 
-QString BackOfTheDay() {
-    static const char* kBacks[7] = {"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
-    return kBacks[QDate::currentDate().dayOfWeek() - 1];
-}
-
 // Animation frames are drawn at most this often.
 constexpr int kFrameMillis = 10;
 
 } // namespace
 
 DeckPictures TForm1::Deck() {
-    const bool large = geometry_.CardSize != 1;
     DeckPictures deck;
-    deck.Face = [this, large](CardCode card) {
-        return Picture(large ? "png" : "bitmap", FaceName(card, large));
-    };
-    deck.Back = Picture(large ? "png" : "bitmap", BackOfTheDay() + (large ? "B" : ""));
+    deck.Face = [this](CardCode card) { return deckPictures_.Face(card); };
+    deck.Back = deckPictures_.Back();
     return deck;
 }
 

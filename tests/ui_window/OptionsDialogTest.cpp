@@ -16,6 +16,7 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
 #include "ui/MainWindow.h"
+#include "ui/modules/ModuleFiles.h"
 #include "ui/MenuLayout.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
@@ -109,6 +110,8 @@ class OptionsDialogTest : public QObject {
 
     void changesTakeEffectInTheSettingsAtOnce() {
         TForm1 window(folder_);
+        // No modules installed with the game: only the game folder and the one above count.
+        SetModuleFolders({QString::fromStdString(folder_.string()), QString()});
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             dialog.NetGameBox()->setChecked(true);

@@ -33,16 +33,16 @@ int LastUsedLap(const TGameState& g) {
     return 0;
 }
 
-QFont CallFont() {
-    QFont font("Comic Sans MS");
+QFont CallFont(const QString& family) {
+    QFont font = DialogFont(family);
     font.setPixelSize(17);
     font.setBold(true);
     return font;
 }
 
-void DrawCall(QPainter& p, const QRect& cell, int code, int language) {
+void DrawCall(QPainter& p, const QRect& cell, int code, int language, const QString& family) {
     if (code == kPass) {
-        QFont font = CallFont();
+        QFont font = CallFont(family);
         font.setPixelSize(14);
         p.setFont(font);
         p.setPen(QColor(0x40, 0x40, 0x40));
@@ -50,7 +50,7 @@ void DrawCall(QPainter& p, const QRect& cell, int code, int language) {
         return;
     }
     if (!IsBid(code)) return;
-    p.setFont(CallFont());
+    p.setFont(CallFont(family));
     const QString level = QString::number(BidLevel(code));
     const QFontMetrics metrics(p.font());
     const char strain = BidStrain(code);
@@ -76,7 +76,7 @@ int FirstShownLap(const TGameState& g) {
     return last <= kShownLaps ? 1 : last - kShownLaps + 1;
 }
 
-QImage DrawAuctionTable(const TGameState& g, int language) {
+QImage DrawAuctionTable(const TGameState& g, int language, const QString& family) {
     QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -99,15 +99,15 @@ QImage DrawAuctionTable(const TGameState& g, int language) {
         if (lap > kLaps) break;
         for (int seat = 1; seat <= 4; ++seat) {
             const QRect cell(kColumnX[seat - 1] - 5, kRuleY + 1 + row * kRowH, 50, kRowH);
-            DrawCall(p, cell, g.Bids[seat][lap], language);
+            DrawCall(p, cell, g.Bids[seat][lap], language, family);
         }
     }
     return image;
 }
 
-TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle)
+TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      table_(table), language_(language), cardStyle_(cardStyle) {
+      table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName) {
     setWindowTitle(DialogText(RowB(11), language));
     setFixedSize(510, 280);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -134,9 +134,7 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
 
 void TFormTorg::BuildSet(bool cardStyle) {
     auto& set = buttons_[cardStyle ? 1 : 0];
-    QFont font("Comic Sans MS");
-    font.setPixelSize(16);
-    font.setBold(true);
+    const QFont font = DialogFont(fontName_, 16, true);
     for (int level = 1; level <= 7; ++level)
         for (int strain = 0; strain < 5; ++strain) {
             const int code = BidCodeOf(level, strain);
@@ -184,7 +182,7 @@ void TFormTorg::Refresh() {
         set[36]->setEnabled(c.PassEnabled);
         set[0]->setEnabled(c.OkEnabled);
     }
-    picture_ = DrawAuctionTable(table_.State(), language_);
+    picture_ = DrawAuctionTable(table_.State(), language_, fontName_);
     image1_->setPixmap(QPixmap::fromImage(picture_));
 }
 

@@ -18,7 +18,7 @@ class Table;
 
 // The table of calls: the four seats West, North, East, South side by side,
 // six laps of calls under them, 201 x 235 pixels.
-QImage DrawAuctionTable(const TGameState& g, int language);
+QImage DrawAuctionTable(const TGameState& g, int language, const QString& family);
 // The first lap of the six shown: laps 1..6 while the auction is shorter, else the last six.
 int FirstShownLap(const TGameState& g);
 
@@ -26,7 +26,7 @@ class TFormTorg : public QDialog {
     Q_OBJECT
   public:
     // cardStyle: the card-style button set on a black window (the dialog theme).
-    TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle);
+    TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName);
 
     // The enabled buttons and the table of calls, from the game.
     void Refresh();
@@ -49,6 +49,7 @@ class TFormTorg : public QDialog {
     Table& table_;
     int language_;
     bool cardStyle_;
+    QString fontName_;
     // [set][index]: index 0 "Ok", 1..35 bids, 36 pass.
     std::array<std::array<QAbstractButton*, 37>, 2> buttons_{};
     QLabel* image1_ = nullptr;

@@ -72,7 +72,7 @@ void DealDialogs::ControlsChanged() {
 
 void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
-        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme);
+        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName());
         CentreOver(auction_, window_);
         Opening(auction_);
     }
@@ -92,6 +92,8 @@ void DealDialogs::CloseAuctionDialog() {
     dialog->hide();
     // The request may come from one of the dialog's own buttons: free it once that has returned.
     dialog->deleteLater();
+    // The keys (F2) go to the table again.
+    window_->activateWindow();
 }
 
 void DealDialogs::ShowTricksWindow(bool scoring) {

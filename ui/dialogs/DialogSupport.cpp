@@ -1,12 +1,14 @@
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/Cards.h"
 #include "ui/Pictures.h"
@@ -15,6 +17,15 @@ namespace quor {
 
 QString DialogText(RowKey row, int language) {
     return QString::fromStdString(Phrase(BuiltInPhrases(), row, language));
+}
+
+QFont DialogFont(const QString& family, int pixelHeight, bool bold) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QFontInfo(font).family(), "DejaVu Sans"});
+    font.setPixelSize(std::max(1, pixelHeight));
+    font.setBold(bold);
+    return font;
 }
 
 bool IsRedSuit(char suit) {
@@ -75,8 +86,7 @@ void PaintPlainHeading(QPainter& p, int width, const QString& title, const QStri
         p.drawImage(QRect(0, 0, width, 64), bar);
     else
         p.fillRect(QRect(0, 0, width, 64), QColor(0x18, 0x28, 0x64));
-    QFont font(fontName);
-    font.setBold(true);
+    QFont font = DialogFont(fontName, 26, true);
     // The title keeps clear of the suits at both ends of the bar.
     const int room = width - 2 * 72;
     for (int size = 26; size >= 14; size -= 2) {

@@ -2,6 +2,7 @@
 // What the dialogs of a deal share: their texts, the suit pictures, the push
 // buttons of the two designs, and the heading of the plain design.
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -15,6 +16,10 @@ namespace quor {
 
 // The text of a phrase row in a language.
 QString DialogText(RowKey row, int language);
+
+// A font of the family at a pixel height; letters the family lacks (Cyrillic
+// in the usual comic faces) come from one plain face.
+QFont DialogFont(const QString& family, int pixelHeight = 12, bool bold = false);
 
 // The suit picture of a suit character (п к б ч), 20 x 20 with the grey of
 // the bitmaps made transparent; `large` takes the larger icon scaled down.

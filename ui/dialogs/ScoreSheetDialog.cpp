@@ -48,7 +48,7 @@ TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& play
     const std::string* texts[7] = {&count.Count_KonAll, &count.Count_KonCur, &count.Count_ScoBeg,
                                    &count.Count_ScoCur, &count.Count_ScoAll, &count.Count_ReiBeg,
                                    &count.Count_ReiCur};
-    QFont font(fontName);
+    QFont font = DialogFont(fontName);
     font.setPixelSize(17);
     QFont bold = font;
     bold.setBold(true);

@@ -46,7 +46,7 @@ TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& 
 
     button1_ = MakeDialogButton(this, false);
     button1_->setGeometry(kWidth / 2 - 60, kHeight - 44, 120, 34);
-    QFont font(fontName);
+    QFont font = DialogFont(fontName);
     font.setPixelSize(17);
     font.setBold(true);
     button1_->setFont(font);
@@ -72,7 +72,7 @@ void TFormSpeed::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font(fontName_);
+    QFont font = DialogFont(fontName_);
     font.setPixelSize(16);
     p.setFont(font);
     p.setPen(palette().color(QPalette::WindowText));

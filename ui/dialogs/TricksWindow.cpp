@@ -40,7 +40,7 @@ void DrawTakenCard(QPainter& p, int owner, int column, int row, const TricksWind
     p.drawImage(crossed + QPoint(3, 14), cross);
 
     const char suit = kRowSuits[row - 1];
-    QFont font(look.fontName);
+    QFont font = DialogFont(look.fontName);
     font.setPixelSize(36);
     // Two-digit ten is narrowed so that it stays inside its card.
     if (column == 5) font.setStretch(QFont::Condensed);
@@ -61,7 +61,7 @@ std::array<int, 6> ItemValues(const ScoreItems& items) {
 // Height 24, less when a label and its value would run into each other (long
 // labels of some languages, five-digit values).
 QFont ItemFont(const DealScoreResult& points, const TricksWindowLook& look) {
-    QFont font(look.fontName);
+    QFont font = DialogFont(look.fontName);
     for (int size = 24; size >= 14; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
@@ -152,7 +152,7 @@ TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWi
 
     button1_ = MakeDialogButton(this, true);
     button1_->setGeometry(5, 555, 780, 30);
-    QFont font(look.fontName);
+    QFont font = DialogFont(look.fontName);
     font.setPixelSize(20);
     font.setBold(true);
     button1_->setFont(font);

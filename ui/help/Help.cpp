@@ -1,5 +1,10 @@
 #include "ui/help/Help.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
 #include "storage/FileText.h"
 #include "ui/Phrases.h"
 
@@ -26,6 +31,21 @@ std::optional<std::filesystem::path> WriteHelpFile(const std::filesystem::path& 
     std::filesystem::create_directories(folder, error);
     if (!WriteWholeFile(file, page)) return std::nullopt;
     return file;
+}
+
+void ShowHelpWindow(QWidget* parent, int language, const QString& title, const QString& closeText) {
+    QDialog window(parent);
+    window.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&window);
+    auto* browser = new QTextBrowser(&window);
+    const std::string_view page = HelpPage(HelpExists(language) ? language : 0);
+    browser->setHtml(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+    layout->addWidget(browser);
+    auto* close = new QPushButton(closeText, &window);
+    QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    window.resize(760, 560);
+    window.exec();
 }
 
 } // namespace quor

@@ -1,0 +1,378 @@
+// The companion modules: where they are found, what the loaders read from
+// them, the fallbacks when one is missing, and their download.
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+#include "ui/ModuleNames.h"
+#include "ui/modules/CardPictures.h"
+#include "ui/modules/DialogDesign.h"
+#include "ui/modules/ModuleDownload.h"
+#include "ui/modules/ModuleFiles.h"
+
+using namespace quor;
+
+namespace {
+
+const QString kBuilt = QStringLiteral(QUOR_BUILT_MODULES);
+
+// A game folder inside a parent folder; modules are linked in from the build.
+class Folders {
+  public:
+    Folders() {
+        QDir(root_.path()).mkpath("parent/game");
+        SetModuleFolders({Game(), QString()});
+    }
+    QString Game() const { return root_.path() + "/parent/game"; }
+    QString Parent() const { return root_.path() + "/parent"; }
+    void Put(const QString& folder, const QString& module) const {
+        QVERIFY(QFile::link(kBuilt + "/" + module, folder + "/" + module));
+    }
+
+  private:
+    QTemporaryDir root_;
+};
+
+struct Notices {
+    QStringList shown;
+    NoticeFn Fn() {
+        return [this](const QString& text) { shown << text; };
+    }
+};
+
+// Serves files on loopback for the download tests: a path it knows is
+// answered with its bytes, anything else with 404.
+class FileServer : public QObject {
+  public:
+    QMap<QString, QByteArray> files;
+    QStringList requested;
+    FileServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    buffer_[socket] += socket->readAll();
+                    if (!buffer_[socket].contains("\r\n\r\n")) return;
+                    const QList<QByteArray> line = buffer_[socket].split('\r').first().split(' ');
+                    const QString path = line.size() > 1 ? QString::fromUtf8(line[1]) : QString();
+                    requested << path;
+                    const bool known = files.contains(path);
+                    const QByteArray body = known ? files[path] : QByteArray("<html>not here</html>");
+                    socket->write((known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                                  QByteArray("Content-Length: ") + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Location() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+  private:
+    QTcpServer server_;
+    QMap<QTcpSocket*, QByteArray> buffer_;
+};
+
+QByteArray Built(const QString& module) {
+    QFile f(kBuilt + "/" + module);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CompanionModulesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void ModulesAreFoundBesideTheGameOrOneUp() {
+        Folders f;
+        QVERIFY(!OpenModule(kDecksA).IsOpen());
+        f.Put(f.Parent(), kDecksA);
+        OpenModule up(kDecksA);
+        QVERIFY(up.IsOpen());
+        QCOMPARE(up.Picture("png", "Ch5ABoyB").size(), QSize(146, 198));
+        QVERIFY(up.Picture("png", "NoSuchCard").isNull());
+        QVERIFY(ModuleBesideGame(kDecksA));
+        QVERIFY(!ModuleBesideGame(kDecksB));
+        // The installed folder is the last place looked in; it does not count as beside the game.
+        SetModuleFolders({f.Game(), kBuilt});
+        QVERIFY(OpenModule(kDecksB).IsOpen());
+        QVERIFY(!ModuleBesideGame(kDecksB));
+        QCOMPARE(FindModuleFile(kDecksA), QFileInfo(f.Parent() + "/" + kDecksA).absoluteFilePath());
+    }
+
+    void DamagedModuleCountsAsMissing() {
+        Folders f;
+        QFile bad(f.Game() + "/" + kDecksA);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("this is not a module");
+        bad.close();
+        QVERIFY(!OpenModule(kDecksA).IsOpen());
+        TSettings s;
+        s.Deck = 5;
+        Geometry g = GeometryFor(1, true);
+        CardPictures pictures;
+        Notices n;
+        QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+        QCOMPARE(s.Deck, 0);
+    }
+
+    void EveryBuiltModuleAnswersEveryListedName() {
+        Folders f;
+        SetModuleFolders({f.Game(), kBuilt});
+        for (const std::string& module : PictureModules()) {
+            OpenModule opened(QString::fromStdString(module));
+            QVERIFY2(opened.IsOpen(), module.c_str());
+            for (const ModuleEntry& e : ModulePictureNames(module))
+                QVERIFY2(
+                    !opened.Data(QString::fromStdString(e.Type), QString::fromStdString(e.Name)).isEmpty(),
+                    (module + " " + e.Name).c_str());
+        }
+    }
+
+    void DeckFromAModuleAtEachSize() {
+        Folders f;
+        f.Put(f.Game(), kDecksA);
+        f.Put(f.Game(), kDecksB);
+        struct Case {
+            int deck, mode;
+            QSize face, back;
+            int cardW;
+        };
+        const Case cases[] = {
+            {25, 1, {69, 94}, {69, 94}, 71},
+            {30, 3, {126, 198}, {126, 198}, 79},
+            {3, 5, {146, 198}, {146, 198}, 146},
+        };
+        for (const Case& c : cases) {
+            TSettings s;
+            s.Deck = c.deck;
+            s.BackSet = 2;
+            Geometry g = GeometryFor(c.mode, true);
+            CardPictures pictures;
+            Notices n;
+            QVERIFY(LoadFaces(s, g, pictures, n.Fn()));
+            QVERIFY(n.shown.isEmpty());
+            QCOMPARE(s.Deck, c.deck);
+            QCOMPARE(g.CardW, c.cardW);
+            for (int slot : {1, 36, 41, 56}) QCOMPARE(pictures.faces[slot].size(), c.face);
+            QVERIFY(pictures.faces[40].isNull());
+            QCOMPARE(pictures.backs[7].size(), c.back);
+            QCOMPARE(pictures.suitIcons[0].size(), QSize(20, 20));
+            QCOMPARE(pictures.suitIcons[0].pixelColor(0, 0).alpha(), 0);
+        }
+    }
+
+    void MissingDeckModuleFallsBackToTheClassicDeckWithOneNotice() {
+        Folders f;
+        TSettings s;
+        s.Deck = 12;
+        Geometry g = GeometryFor(5, true);
+        CardPictures pictures;
+        Notices n;
+        QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+        QCOMPARE(s.Deck, 0);
+        QCOMPARE(n.shown, QStringList{"Can`t find the file JexCards06A.dll"});
+        QCOMPARE(pictures.Face(CardCode{kRankAce, kHearts}).size(), QSize(146, 198));
+        QCOMPARE(pictures.backs[1].size(), QSize(146, 198));
+    }
+
+    void NarrowDeckWithoutBacksModuleFallsBackToDeckZeroAndBackSetZero() {
+        // Deck 35 lives in that module; deck 30 lives in A but needs its narrow backs.
+        for (int deck : {35, 30}) {
+            Folders f;
+            f.Put(f.Game(), kDecksA);
+            TSettings s;
+            s.Deck = deck;
+            s.BackSet = 3;
+            s.Language = 2;
+            Geometry g = GeometryFor(3, true);
+            CardPictures pictures;
+            Notices n;
+            QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+            QCOMPARE(s.Deck, 0);
+            QCOMPARE(s.BackSet, 0);
+            QCOMPARE(n.shown, QStringList{"Kann die Datei nicht finden JexCards06B.dll"});
+            QCOMPARE(g.CardW, 92);
+            QVERIFY(!pictures.Face(CardCode{'2', kSpades}).isNull());
+            QVERIFY(!pictures.backs[7].isNull());
+        }
+    }
+
+    void BackOfTheDayAndTheRandomSets() {
+        TSettings s;
+        const QDate sunday(2026, 12, 13), monday(2026, 12, 14), saturday(2026, 12, 12);
+        int calls = 0;
+        auto random = [&calls](int n) {
+            ++calls;
+            return (calls * 3) % n;
+        };
+        QCOMPARE(ChooseBack(s, sunday, random), 7);
+        QCOMPARE(ChooseBack(s, saturday, random), 6);
+        QCOMPARE(ChooseBack(s, monday, random), 1);
+        s.BackAlwaysOne = true;
+        QCOMPARE(ChooseBack(s, monday, random), 7);
+        QCOMPARE(calls, 0);
+        for (int set = 8; set <= 11; ++set) {
+            s.BackSet = set;
+            std::set<int> seen;
+            for (int deal = 0; deal < 10; ++deal) {
+                const int back = ChooseBack(s, sunday, random);
+                QVERIFY(back >= 1 && back <= 10);
+                seen.insert(back);
+            }
+            QVERIFY(seen.size() > 3);
+        }
+    }
+
+    void BackgroundsFromTheModuleAndTheirFallback() {
+        Folders f;
+        TSettings s;
+        s.BackgroundPicture = 7;
+        s.BackgroundColour = 4;
+        QImage background;
+        Notices n;
+        QVERIFY(!LoadBackground(s, GeometryFor(1, true), false, background, n.Fn()));
+        QCOMPARE(n.shown, QStringList{"Can`t find the file JexBackG03.dll"});
+        QCOMPARE(s.BackgroundPicture, 2);
+        QCOMPARE(s.BackgroundColour, 0);
+        QCOMPARE(background.size(), QSize(760, 500));
+
+        f.Put(f.Parent(), kBackgrounds);
+        s.BackgroundPicture = 7;
+        s.BackgroundColour = 4;
+        QVERIFY(LoadBackground(s, GeometryFor(4, true), false, background, n.Fn()));
+        QCOMPARE(background.size(), QSize(1290, 850));
+        s.BackgroundPicture = 0;
+        QVERIFY(LoadBackground(s, GeometryFor(1, true), false, background, n.Fn()));
+        QVERIFY(background.isNull());
+
+        // Themed without the graphics module: the themes go off.
+        s.MenuTheme = s.TableTheme = 1;
+        s.DialogTheme = true;
+        s.BackgroundPicture = 2;
+        QVERIFY(!LoadBackground(s, GeometryFor(1, true), true, background, n.Fn()));
+        QVERIFY(!s.DialogTheme && s.MenuTheme == 0 && s.TableTheme == 0);
+        QCOMPARE(background.size(), QSize(760, 500));
+        f.Put(f.Game(), kGraphics);
+        s.MenuTheme = 1;
+        QVERIFY(LoadBackground(s, GeometryFor(1, true), true, background, n.Fn()));
+        QCOMPARE(background.size(), QSize(760, 500));
+    }
+
+    void DialogDesignsNeedTheGraphicsModule() {
+        Folders f;
+        TSettings s;
+        s.MenuTheme = 1;
+        Notices n;
+        QVERIFY(!ChooseDialogDesign(s, 4, n.Fn()));
+        QCOMPARE(n.shown, QStringList{"Can`t find the file JexCGraph1.dll"});
+        QCOMPARE(DialogDesignChoice(s), 1);
+        QCOMPARE(s.MenuTheme, 0);
+        QCOMPARE(LoadDialogDesign(s, "Opt", "Opt", 610, QSize(610, 116)).heading.size(), QSize(610, 64));
+
+        f.Put(f.Game(), kGraphics);
+        for (int choice = 1; choice <= 4; ++choice) {
+            QVERIFY(ChooseDialogDesign(s, choice, n.Fn()));
+            QCOMPARE(DialogDesignChoice(s), choice);
+        }
+        s.Language = 1;
+        const DialogDesignPictures themed = LoadDialogDesign(s, "Count", "Count", 610, QSize(610, 116));
+        QCOMPARE(themed.choice, 4);
+        QVERIFY(!themed.background.isNull() && !themed.overlay.isNull());
+        QCOMPARE(themed.iconStrip.size(), QSize(60 * 48, 48));
+        s.DialogStyle = 1;
+        s.DialogTheme = false;
+        QCOMPARE(LoadDialogDesign(s, "History", "History", 610, QSize(610, 116)).heading.height(), 48);
+        s.DialogStyle = 3;
+        const DialogDesignPictures ribbon = LoadDialogDesign(s, "Opt", "Opt", 590, QSize(590, 116));
+        QCOMPARE(ribbon.heading.size(), QSize(590, 116));
+        QVERIFY(!ribbon.headingOverlay.isNull());
+    }
+
+    void AnimatedIconShowsFrameKOverTheBackground() {
+        QImage background(200, 100, QImage::Format_ARGB32_Premultiplied);
+        background.fill(Qt::white);
+        QImage strip(3 * 48, 48, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
+        QPainter p(&strip);
+        for (int k = 0; k < 3; ++k) p.fillRect(k * 48 + 10, 10, 20, 20, colours[k]);
+        p.end();
+        for (int k = 1; k <= 3; ++k) {
+            const QImage frame = IconFrame(background, strip, QPoint(35, 22), k);
+            QCOMPARE(frame.pixelColor(15, 15), colours[k - 1]);
+            QCOMPARE(frame.pixelColor(2, 2), QColor(Qt::white));
+        }
+        QCOMPARE(IconAnimationOf("Opt").frames, 10);
+        QCOMPARE(IconAnimationOf("Opt").at, QPoint(35, 22));
+        QCOMPARE(IconAnimationOf("Count").frames, 60);
+        QCOMPARE(IconAnimationOf("Acc1").at, QPoint(697, 24));
+
+        QWidget dialog;
+        DialogDesignPictures d;
+        d.choice = 4;
+        d.background = background;
+        d.iconStrip = strip;
+        AnimatedDialogIcon icon(&dialog, d, {"Opt", "GIcon48Opt", {35, 22}, 3, 60});
+        QCOMPARE(icon.Frame(), 1);
+        icon.Advance();
+        icon.Advance();
+        QCOMPARE(icon.Frame(), 3);
+        icon.Advance();
+        QCOMPARE(icon.Frame(), 1);
+    }
+
+    void DownloadWritesTheFileOneFolderUpAndPlaysItsSound() {
+        Folders f;
+        FileServer server;
+        server.files["/downloads/viruz/cards/JexCGraph1.dll"] = Built(kGraphics);
+        QStringList sounds;
+        auto record = [&sounds](const QString& s) { sounds << s; };
+        QVERIFY(DownloadButtonEnabled(9));
+        const DownloadResult ok = DownloadModule(9, server.Location(), f.Game(), record);
+        QVERIFY2(ok.ok, qPrintable(ok.message));
+        QCOMPARE(sounds, QStringList{"WToMenK"});
+        QCOMPARE(server.requested, QStringList{"/downloads/viruz/cards/JexCGraph1.dll"});
+        QVERIFY(QFile::exists(f.Parent() + "/JexCGraph1.dll"));
+        QVERIFY(!DownloadButtonEnabled(9));
+        QVERIFY(OpenModule(kGraphics).IsOpen());
+    }
+
+    void FailedDownloadsKeepTheOldStateAndPlayTheFailureSound() {
+        Folders f;
+        FileServer server;
+        // An error page in place of a module, a missing file, and nobody listening.
+        server.files["/downloads/viruz/cards/JexCards06B.dll"] = "<html>maintenance</html>";
+        QFile old(f.Parent() + "/JexCards06B.dll");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QStringList sounds;
+        auto record = [&sounds](const QString& s) { sounds << s; };
+        QVERIFY(!DownloadModule(2, server.Location(), f.Game(), record).ok);
+        QFile kept(f.Parent() + "/JexCards06B.dll");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QVERIFY(!DownloadModule(1, server.Location(), f.Game(), record).ok);
+        QVERIFY(!QFile::exists(f.Parent() + "/JexCards06A.dll"));
+        QVERIFY(DownloadButtonEnabled(1));
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString nobody = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QVERIFY(!DownloadModule(8, nobody, f.Game(), record).ok);
+        QVERIFY(!DownloadModule(8, "not a location", f.Game(), record).ok);
+        QCOMPARE(sounds, QStringList({"WWrongs", "WWrongs", "WWrongs", "WWrongs"}));
+        QVERIFY(QDir(f.Parent()).entryList({"*.check"}, QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(CompanionModulesTest)
+#include "CompanionModulesTest.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// Fetching a companion file from the download location into the folder one
+// above the game folder, where the game finds it.
+
+#include <QString>
+#include <functional>
+
+namespace quor {
+
+// The address a fresh settings record downloads from.
+QString DefaultDownloadLocation();
+// The path under the download location: "/downloads/viruz/cards/" + file name.
+QString DownloadPath(const QString& file);
+
+struct DownloadResult {
+    bool ok = false;
+    QString message; // why it failed, for the player
+};
+
+// Downloads companion file `which` (1..9) from `location` into the parent of
+// `gameFolder`, waiting for it with the wait cursor. A file that arrives
+// damaged (an error page, an empty answer, a module the game cannot open) is
+// not kept and an existing file is never replaced by a failed download.
+// Plays "WToMenK" on success and "WWrongs" on failure through `playSound`.
+DownloadResult DownloadModule(int which, const QString& location, const QString& gameFolder,
+                              const std::function<void(const QString&)>& playSound, int timeoutMs = 30000);
+
+// A download button is enabled only while its file is missing beside the game.
+bool DownloadButtonEnabled(int which);
+
+} // namespace quor

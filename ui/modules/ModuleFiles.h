@@ -1,0 +1,50 @@
+#pragma once
+// Companion modules: resource files beside the game that carry pictures.
+// A module is opened for the moment its pictures are read and closed at once.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace quor {
+
+// Where modules are looked for: the game folder, the folder one up, then the
+// folder the game was installed with (empty: none).
+struct ModuleFolders {
+    QString gameFolder;
+    QString installedFolder;
+};
+void SetModuleFolders(const ModuleFolders& folders);
+const ModuleFolders& CurrentModuleFolders();
+// The data folder the build installed the modules in.
+QString InstalledModuleFolder();
+
+// The path of the module file, or empty when it is in none of the folders.
+QString FindModuleFile(const QString& name);
+// True while the file is in the game folder or one up (where downloads go).
+bool ModuleBesideGame(const QString& name);
+
+class OpenModule {
+  public:
+    // Opens the module, or stays closed (IsOpen false) when it is missing or damaged.
+    explicit OpenModule(const QString& name);
+    ~OpenModule();
+    OpenModule(const OpenModule&) = delete;
+    OpenModule& operator=(const OpenModule&) = delete;
+
+    bool IsOpen() const { return !root_.isEmpty(); }
+    const QString& Name() const { return name_; }
+    // A null image when the module does not hold the picture.
+    QImage Picture(const QString& type, const QString& name) const;
+    QByteArray Data(const QString& type, const QString& name) const;
+
+  private:
+    QString name_;
+    QString file_;
+    QString root_;
+};
+
+// One picture from a module, or from the own resources when `module` is empty.
+QImage LoadModulePicture(const QString& type, const QString& name, const QString& module);
+
+} // namespace quor
