@@ -133,7 +133,7 @@ TFormEndGame::TFormEndGame(QWidget* parent, const DialogContext& context, const 
     connect(ok, &QPushButton::clicked, this, &TFormEndGame::OkClick);
     ok->setFocus();
 
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
     context_.Play(plan_.sound.toStdString());
 }
 
