@@ -1,5 +1,6 @@
 #include "ui/dialogs/EndGameDialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -135,6 +136,11 @@ TFormEndGame::TFormEndGame(QWidget* parent, const DialogContext& context, const 
 
     AnnounceOpening(this, context_);
     context_.Play(plan_.sound.toStdString());
+}
+
+void TFormEndGame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void TFormEndGame::OkClick() {
