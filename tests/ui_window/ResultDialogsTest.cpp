@@ -135,6 +135,13 @@ class ResultDialogsTest : public QObject {
         QVERIFY(HasColour(picture, 100, 140, 0x800080));
         QVERIFY(HasColour(picture, 250, 285, 0x008000));
         QVERIFY(!HasColour(picture, 100, 140, 0x000080));
+        // Escape leaves it open; "Ok" closes it.
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void endGameAnimationPlaysOnceWhenAnimated() {

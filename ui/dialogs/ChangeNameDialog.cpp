@@ -52,7 +52,7 @@ TFormChangeName::TFormChangeName(QWidget* parent, const DialogContext& context, 
         connect(edit, &QLineEdit::returnPressed, this, &TFormChangeName::Button1Click);
     Edit1->setFocus();
     Edit1->selectAll();
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
 }
 
 QString TFormChangeName::Name() const {

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "res/OwnPictures.h"
 #include "ui/Geometry.h"
 #include "ui/Pictures.h"
+#include "ui/dialogs/DialogSupport.h"
 
 namespace quor {
 
@@ -36,22 +38,15 @@ QFont DialogContext::Font(int role, int pixelHeight, bool bold) const {
 }
 
 void PaintHeading(QPainter& p, int width, const QString& title, const QFont& font) {
-    const QRect bar(0, 0, width, kHeadingHeight);
-    const QImage picture = OwnImage("png", QString("GCap%1").arg(width));
-    if (!picture.isNull())
-        p.drawImage(bar, picture);
-    else
-        p.fillRect(bar, QColor(0x000080));
-    p.setFont(font);
-    p.setPen(QColor(0xFFFF00));
-    p.drawText(bar, Qt::AlignCenter, title);
+    // The same bar and title as the deal's dialogs.
+    PaintPlainHeading(p, width, title, font.family());
 }
 
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
     auto* button = new QPushButton(context.Text(RowA(26)), dialog);
     button->setFont(font);
     button->setDefault(true);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(context.settings.OwnCursor ? OwnCursor("CURHAND") : QCursor(Qt::PointingHandCursor));
     button->setStyleSheet("QPushButton { background: #FFFFF0; color: #000080; border: 2px solid #806020;"
                           " border-radius: 6px; }"
                           "QPushButton:hover { color: #C00000; border-color: #C00000; }"
@@ -60,7 +55,8 @@ QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont
     return button;
 }
 
-void AnnounceOpening(const DialogContext& context) {
+void AnnounceOpening(QDialog* dialog, const DialogContext& context) {
+    if (context.settings.OwnCursor) dialog->setCursor(OwnCursor("CURARROW"));
     context.Play("WOpenFo");
 }
 

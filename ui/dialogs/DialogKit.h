@@ -40,7 +40,7 @@ void PaintHeading(QPainter& p, int width, const QString& title, const QFont& fon
 // The dialog's "Ok": a card-face styled push button that accepts the dialog.
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font);
 
-// Opening: every dialog plays "WOpenFo".
-void AnnounceOpening(const DialogContext& context);
+// Opening: every dialog plays "WOpenFo" and takes the own arrow when the settings want it.
+void AnnounceOpening(QDialog* dialog, const DialogContext& context);
 
 } // namespace quor

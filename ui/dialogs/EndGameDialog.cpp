@@ -1,5 +1,6 @@
 #include "ui/dialogs/EndGameDialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -133,8 +134,13 @@ TFormEndGame::TFormEndGame(QWidget* parent, const DialogContext& context, const 
     connect(ok, &QPushButton::clicked, this, &TFormEndGame::OkClick);
     ok->setFocus();
 
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
     context_.Play(plan_.sound.toStdString());
+}
+
+void TFormEndGame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void TFormEndGame::OkClick() {

@@ -62,6 +62,8 @@ class TFormEndGame : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The result is not dismissed by a stray Escape; "Ok" (or the window's own close) ends it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void DrawTextPicture();

@@ -116,7 +116,7 @@ TFormHistory::TFormHistory(QWidget* parent, const DialogContext& context)
 
     QPushButton* ok = OkButton(this, context_, context_.Font(0, context_.FontSize(20, 0), true));
     ok->setGeometry(5, kHeadingHeight + 425, kClientW - 10, 35);
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
 }
 
 void TFormHistory::ListBox1Click() {

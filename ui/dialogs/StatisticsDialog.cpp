@@ -78,7 +78,7 @@ TFormStat::TFormStat(QWidget* parent, const DialogContext& context, GlobalStatis
     ok->setFocus();
 
     Fill();
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
 }
 
 void TFormStat::Fill() {

@@ -58,7 +58,7 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
     ok->setGeometry(5, kHeadingHeight + 700 + 5, kPictureW - 10, 35);
     connect(ok, &QPushButton::clicked, this, &TFormTopTen::StopAnimations);
     ok->setFocus();
-    AnnounceOpening(context_);
+    AnnounceOpening(this, context_);
 }
 
 void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
