@@ -192,6 +192,7 @@ class TForm1 : public QWidget, private ITableView {
     QWidget* balloon_ = nullptr;
     DealDialogs* dialogs_ = nullptr;
     QAction* helpAction_ = nullptr;
+    QAction* optionsAction_ = nullptr;
     QPointer<TFormOptions> optionsDialog_;
     std::unique_ptr<StatisticsWatch> statisticsWatch_;
     // The popup entries of the window itself with their phrase rows, renamed with the language.

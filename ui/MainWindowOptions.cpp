@@ -28,7 +28,7 @@ bool TForm1::CompanionFilePresent(const std::string& file) const {
 }
 
 void TForm1::ShowOptionNotice(const QString& text) {
-    QMessageBox::information(this, Text(RowA(18)), text);
+    ShowNotice(text, QString());
 }
 
 OptionsHost TForm1::MakeOptionsHost() {
@@ -72,6 +72,10 @@ void TForm1::OptionChanged(OptionChange change) {
     case OptionChange::Language:
         ApplyLanguage(false);
         break;
+    case OptionChange::Music:
+        // The music belongs to the title and the menu.
+        SetMusicPlaying(settings_.MusicOn && screen_ != Screen::Table);
+        break;
     case OptionChange::MenuAnimation:
         if (screen_ == Screen::Menu)
             for (QLabel* a : menuAnimations_) {
@@ -99,9 +103,7 @@ void TForm1::OptionChanged(OptionChange change) {
     case OptionChange::WindowSize:
         // Recording games is kept to the small window.
         if (settings_.WindowMode != 1) settings_.GifRecording = false;
-        ApplyWindowSize();
-        if (screen_ == Screen::Menu) ShowMenu(true);
-        update();
+        SetWindowMode(settings_.WindowMode);
         break;
     case OptionChange::Fonts:
     case OptionChange::NewButtons:
@@ -166,8 +168,21 @@ void TForm1::FitMenuTexts(bool fontsJustSet) {
     }
 }
 
-void TForm1::AddOptionEntries(QMenu*) {
+void TForm1::AddOptionEntries(QMenu* popup) {
     connect(menuButtons_[7], &QPushButton::clicked, this, &TForm1::OpenOptions);
+    // "Options" follows "Speed" in the popup menu.
+    optionsAction_ = new QAction(Text(RowA(2)), popup);
+    const QList<QAction*> entries = popup->actions();
+    QAction* speed = dialogs_ ? dialogs_->MSpeedAction() : nullptr;
+    const qsizetype at = speed ? entries.indexOf(speed) : -1;
+    popup->insertAction(at >= 0 && at + 1 < entries.size() ? entries[at + 1] : nullptr, optionsAction_);
+    popupTexts_.push_back({optionsAction_, RowA(2)});
+    connect(optionsAction_, &QAction::triggered, this, [this] {
+        if (screen_ == Screen::Menu) OpenOptions();
+    });
+    // The window size and the deck are chosen between series, as from the menu's button.
+    connect(popup, &QMenu::aboutToShow, this,
+            [this] { optionsAction_->setEnabled(screen_ == Screen::Menu); });
 }
 
 void TForm1::OpenHelp() {

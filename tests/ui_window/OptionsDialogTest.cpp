@@ -117,13 +117,16 @@ class OptionsDialogTest : public QObject {
             dialog.NetGameBox()->setChecked(true);
             QVERIFY(window.CurrentSettings().NetGame);
             // A deck whose module is missing falls back to the classic deck, and the list shows it.
-            QTimer::singleShot(0, [] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* box = qobject_cast<QDialog*>(w);
-                        box && box->isVisible() && box->inherits("QMessageBox"))
-                        box->accept();
+            bool noticed = false;
+            QTimer::singleShot(0, [&] {
+                auto* notice = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (notice && !qobject_cast<TFormOptions*>(notice)) {
+                    noticed = true;
+                    notice->accept();
+                }
             });
             dialog.DeckList()->setCurrentRow(35);
+            QVERIFY(noticed);
             QCOMPARE(window.CurrentSettings().Deck, 0);
             QCOMPARE(dialog.DeckList()->currentRow(), 0);
             QVERIFY(!dialog.DeckPreviewPicture().isNull());
