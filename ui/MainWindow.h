@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ai/ComputerPlayers.h"
 #include "core/OfflineSeams.h"
@@ -72,6 +74,11 @@ class TForm1 : public QWidget, private ITableView {
     void SetWindowMode(int mode);
     // The hands of places 1..3 face up: only ever at a local table.
     void SetOpenHands(bool open);
+    // The card a right click at a window point would speak: a visible card of
+    // a hand, or a card of the trick in the table centre.
+    std::optional<CardCode> SpokenCardAt(QPoint pos);
+    // Who speaks a card named by a right click.
+    void SetCardSpeaker(std::function<void(CardCode)> speaker) { cardSpeaker_ = std::move(speaker); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -190,6 +197,7 @@ class TForm1 : public QWidget, private ITableView {
     int candlePhase_ = 0;
     QString typedCode_; // the last digits typed at a local table
     QWidget* balloon_ = nullptr;
+    std::function<void(CardCode)> cardSpeaker_;
     DealDialogs* dialogs_ = nullptr;
     QAction* helpAction_ = nullptr;
     QAction* optionsAction_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "core/Seats.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/ChangeNameDialog.h"
 #include "ui/dialogs/StatisticsDialog.h"
@@ -98,7 +99,13 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const int area = CardAreaAt(event->position().toPoint());
-    if (area == 0 || area == 5 || event->button() == Qt::RightButton) {
+    if (area != 0 && event->button() == Qt::RightButton) {
+        if (const std::optional<CardCode> card = SpokenCardAt(event->position().toPoint());
+            card && cardSpeaker_)
+            cardSpeaker_(*card);
+        return;
+    }
+    if (area == 0 || area == 5) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
@@ -110,6 +117,33 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         table_->CardAreaRelease(area, slot);
         RestoreCursor();
     }
+}
+
+std::optional<CardCode> TForm1::SpokenCardAt(QPoint pos) {
+    const TGameState& g = table_->State();
+    const int area = CardAreaAt(pos);
+    if (area >= 1 && area <= 4) {
+        if (!table_->CardVisible(area)) return std::nullopt;
+        // The hands shown open at the end of a deal hold all their thirteen cards again.
+        const bool endShown = g.Phase == kPhaseDealOver && table_->Settings().ShowCardsAtEnd;
+        const int count = endShown ? 13 : g.CardsLeft[area];
+        const QRect hand = scene_.HandArea(area);
+        const int slot = SlotAt(LayoutHand(hand.width(), count, geometry_.CardW), count, geometry_.CardW,
+                                pos.x() - hand.left());
+        if (slot == 0 || g.Hands[area][slot].IsNone()) return std::nullopt;
+        return g.Hands[area][slot];
+    }
+    if (area == 5) {
+        // The later cards of the trick lie over the earlier ones.
+        for (int k = 3; k >= 0; --k) {
+            const int place = PlaceAfter(g.TrickOpener == 0 ? 1 : g.TrickOpener, k);
+            const CardCode card = scene_.State().Trick[place];
+            if (!card.IsNone() &&
+                QRect(scene_.TrickSpot(place), QSize(geometry_.CardW, geometry_.CardH)).contains(pos))
+                return card;
+        }
+    }
+    return std::nullopt;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -118,6 +118,16 @@ class TablePlayTest : public QObject {
                 QCOMPARE(int(g.CardsLeft[place]), before);
                 ++refused;
             }
+            if (humanCards == 0) {
+                // A right click names the visible cards only: the own hand and the trick.
+                QVERIFY(window.SpokenCardAt(SlotPoint(window, 4, 1)) == g.Hands[4][1]);
+                if (g.Dummy != 1) QVERIFY(!window.SpokenCardAt(SlotPoint(window, 1, 1)));
+                if (g.TrickPos > 1) {
+                    const int opener = g.TrickOpener;
+                    const QPoint spot = window.Scene().TrickSpot(opener) + QPoint(3, 3);
+                    QVERIFY(window.SpokenCardAt(spot) == g.TrickCards[1]);
+                }
+            }
             const CardCode card = g.Hands[place][good];
             const int pos = g.TrickPos;
             QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, good));
