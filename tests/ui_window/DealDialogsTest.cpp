@@ -348,6 +348,54 @@ class DealDialogsTest : public QObject {
         QCOMPARE(values[4], QString("220"));
     }
 
+    void theScoreSheetInEachDialogDesign() {
+        // Plain, the module's heading, the ribbon, the themed sheet with its turning icon.
+        const struct {
+            bool theme;
+            int style;
+            int choice;
+        } designs[] = {{false, 2, 1}, {false, 1, 2}, {false, 3, 3}, {true, 2, 4}};
+        for (const auto& d : designs) {
+            DialogRig rig;
+            rig.settings.DialogTheme = d.theme;
+            rig.settings.DialogStyle = d.style;
+            rig.g().DealNo = 7;
+            int choice = 0;
+            QString first;
+            QSize size;
+            OnNextModal([&](QWidget* w) {
+                auto* sheet = qobject_cast<TFormCount*>(w);
+                QVERIFY(sheet);
+                choice = sheet->DesignChoice();
+                first = sheet->Value(0);
+                size = sheet->size();
+            });
+            rig.dialogs->GenCountClick();
+            QCOMPARE(choice, d.choice);
+            QCOMPARE(first, QString("7"));
+            QVERIFY(size.width() >= 450 && size.height() >= 300);
+        }
+    }
+
+    void theThemedSpeedDialogPreviewsWithTheModulesIcon() {
+        DialogRig rig;
+        rig.settings.DialogTheme = true;
+        rig.settings.Speed = 6;
+        bool themed = false;
+        bool advanced = false;
+        OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TFormSpeed*>(w);
+            QVERIFY(dialog);
+            themed = dialog->Themed();
+            const int frame = dialog->PreviewFrame();
+            QTest::qWait(4 * PreviewFrameMs(6) + 40);
+            advanced = dialog->PreviewFrame() != frame;
+        });
+        rig.dialogs->MSpeedClick();
+        QVERIFY(themed);
+        QVERIFY(advanced);
+    }
+
     void theSpeedDialogSetsTheSpeedAtOnce() {
         DialogRig rig;
         rig.settings.Speed = 4;

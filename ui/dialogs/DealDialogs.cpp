@@ -119,15 +119,20 @@ void DealDialogs::GenCountClick() {
     const TGameState& g = table_.State();
     if (!g.Running) return;
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
-                      settings_.Language, FontName());
+                      settings_.Language, FontName(),
+                      LoadDialogDesign(settings_, "Count", "Count", 450, QSize(610, 116)));
     CentreOver(&dialog, window_);
     Opening(&dialog);
     dialog.exec();
 }
 
 void DealDialogs::MSpeedClick() {
-    TFormSpeed dialog(window_, settings_.Speed, settings_.Language, FontName(),
-                      [this](int speed) { settings_.Speed = speed; });
+    // The speed dialog has the plain look or, in the themed design, its own background.
+    DialogDesignPictures design;
+    if (settings_.DialogTheme) design = LoadDialogDesign(settings_, "Speed", "Speed", 380, QSize(450, 90));
+    TFormSpeed dialog(
+        window_, settings_.Speed, settings_.Language, FontName(),
+        [this](int speed) { settings_.Speed = speed; }, std::move(design));
     CentreOver(&dialog, window_);
     Opening(&dialog);
     dialog.exec();

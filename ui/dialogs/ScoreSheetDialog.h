@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/ScoreSheet.h"
+#include "ui/modules/DialogDesign.h"
 
 class QAbstractButton;
 class QLabel;
@@ -21,17 +22,22 @@ TCount GenCountValues(const TGameState& g, IOnlineServices& online);
 class TFormCount : public QDialog {
     Q_OBJECT
   public:
+    // design: the pictures of the chosen dialog design; the default is the plain design.
     TFormCount(QWidget* parent, const TCount& count, const QString& playerName, int language,
-               const QString& fontName);
+               const QString& fontName, DialogDesignPictures design = {});
 
     // The value shown in line k (0..6, in the order of TCount).
     QString Value(int k) const;
     QAbstractButton* OkButton() const { return ok_; }
+    int DesignChoice() const { return design_.choice; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    DialogDesignPictures design_;
+    int headingH_ = 64;
+    int lineH_ = 30;
     QString heading_;
     QString fontName_;
     QLabel* values_[7] = {};

@@ -4,8 +4,11 @@
 // chosen pace.
 
 #include <QDialog>
+#include <QRect>
 #include <QTimer>
 #include <functional>
+
+#include "ui/modules/DialogDesign.h"
 
 class QAbstractButton;
 class QSlider;
@@ -20,13 +23,15 @@ class TFormSpeed : public QDialog {
     Q_OBJECT
   public:
     // onSpeed is called with every new position of the bar.
+    // design: with the themed background the preview is the module's icon strip.
     TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName,
-               std::function<void(int)> onSpeed);
+               std::function<void(int)> onSpeed, DialogDesignPictures design = {});
 
     QSlider* TrackBar1() const { return trackBar1_; }
     QAbstractButton* OkButton() const { return button1_; }
     const QTimer& Timer48() const { return timer48_; }
     int PreviewFrame() const { return frame_; }
+    bool Themed() const { return themed_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +40,12 @@ class TFormSpeed : public QDialog {
     void TrackBar1Change(int value);
     void Timer48Timer();
 
+    QRect PreviewRect() const;
+
     std::function<void(int)> onSpeed_;
+    DialogDesignPictures design_;
+    bool themed_ = false;
+    QRect bar_;
     QString fontName_;
     QString prompt_;
     QSlider* trackBar1_ = nullptr;
