@@ -57,7 +57,7 @@ void TForm1::RestoreCursor() {
 }
 
 void TForm1::DrawHand(int place, bool faceUp) {
-    scene_.State().FaceUp[place] = faceUp;
+    scene_.TakeHand(table_->State(), place, faceUp);
     update(scene_.HandArea(place));
 }
 

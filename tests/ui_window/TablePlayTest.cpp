@@ -144,6 +144,12 @@ class TablePlayTest : public QObject {
             QVERIFY(humanCards > 0);
             QVERIFY(closer.closed >= 1); // the tricks window booked the deal
         }
+        // The dealt hands lie open at the end of the deal.
+        for (int p = 1; p <= 4; ++p) {
+            QCOMPARE(int(window.Scene().State().Shown[p].size()), 13);
+            QVERIFY(window.Scene().State().FaceUp[p]);
+        }
+        QVERIFY(window.SpokenCardAt(SlotPoint(window, 1, 1)).has_value());
         QVERIFY(window.TableButton7()->isVisible());
         QCOMPARE(window.TableButton7()->text(), QString("Next game"));
         qInfo("deals %d, human cards %d, refused %d, clicks as dummy %d", deals, humanCards, refused,

@@ -50,6 +50,14 @@ void TableScene::SetTablet(int team, int score, int middle, int tricks, bool wit
     apply(t.Tricks, tricks);
 }
 
+void TableScene::TakeHand(const TGameState& g, int place, bool faceUp) {
+    state_.FaceUp[place] = faceUp;
+    std::vector<CardCode>& shown = state_.Shown[place];
+    shown.clear();
+    for (int slot = 1; slot <= g.CardsLeft[place] && slot <= 13; ++slot)
+        shown.push_back(g.Hands[place][slot]);
+}
+
 QRect TableScene::HandArea(int place) const {
     return BoxArea(G(), kHandBoxes[place - 1], G().CardH);
 }
@@ -116,13 +124,14 @@ void TableScene::Paint(QPainter& p, const TGameState& g, const DeckPictures& dec
     }
 }
 
-void TableScene::PaintHand(QPainter& p, const TGameState& g, int place, const DeckPictures& deck) {
+void TableScene::PaintHand(QPainter& p, const TGameState&, int place, const DeckPictures& deck) {
     const QRect area = HandArea(place);
-    const int count = g.CardsLeft[place];
-    const std::array<int, 36> slotX = SlotX(g, place);
+    const std::vector<CardCode>& shown = state_.Shown[place];
+    const int count = static_cast<int>(shown.size());
+    const std::array<int, 36> slotX = LayoutHand(area.width(), count, G().CardW);
     const bool faces = place == 4 ? state_.FaceUp[place] : state_.FaceUp[place] || state_.OpenHands;
     for (int i = 1; i <= count; ++i) {
-        const CardCode card = g.Hands[place][i];
+        const CardCode card = shown[i - 1];
         const int x = area.left() + slotX[i - 1], y = area.top();
         if (faces)
             cards_.DrawCard(p, x, y, card, deck);

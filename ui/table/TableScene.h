@@ -35,6 +35,9 @@ struct FlyingCard {
 
 struct TableSceneState {
     std::array<bool, 5> FaceUp{}; // by place
+    // Each hand as last drawn: the window keeps showing it until it is drawn
+    // again (the hands opened at the end of a deal outlive their cards).
+    std::array<std::vector<CardCode>, 5> Shown{};
     std::array<bool, 5> Leads{};  // lead marker of each name plate
     std::array<bool, 5> Plated{}; // the plate has been drawn this deal
     bool DealPanel = false;
@@ -68,6 +71,8 @@ class TableScene {
 
     // Sets a tablet's numbers, honouring the clear and keep sentinels.
     void SetTablet(int team, int score, int middle, int tricks, bool withFrame);
+    // Takes the hand of a place as it is now, face up or down.
+    void TakeHand(const TGameState& g, int place, bool faceUp);
 
     // Window rectangles of the table's parts.
     QRect HandArea(int place) const;
