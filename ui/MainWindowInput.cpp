@@ -58,6 +58,7 @@ void TForm1::BuildPopupMenu() {
     dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
     dialogs_->AddMenuEntries(popup_, quitAction_, changeNameAction_);
     dialogs_->SetSoundPlayer([this](std::string_view name) { PlaySound(name, false); });
+    dialogs_->SetDeckPictures(&deckPictures_);
     AddOptionEntries(popup_);
 }
 

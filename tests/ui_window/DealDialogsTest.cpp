@@ -291,6 +291,22 @@ class DealDialogsTest : public QObject {
         QVERIFY(rig.g().Phase != kPhaseDealOver);
     }
 
+    void theTricksWindowTakesTheSuitIconsOfTheDeck() {
+        TGameState g;
+        ClearCardList(g.TakenTricks[1]);
+        ClearCardList(g.TakenTricks[2]);
+        AddToList(g.TakenTricks[1], CardCode{kRankAce, kSpades});
+        AddToList(g.TakenTricks[1], CardCode{kRankAce, kHearts});
+        TricksWindowLook look;
+        QImage blue(20, 20, QImage::Format_ARGB32);
+        blue.fill(QColor(0, 0, 255));
+        look.deckSuitIcons[3] = blue; // spades only; the other suits keep the own icons
+        const QImage picture = DrawTricksPicture(g, DealScoreResult{}, look);
+        const QPoint iconCentre(21, 46);
+        QCOMPARE(QColor(picture.pixel(TricksCellOrigin(1, 1, 1) + iconCentre)), QColor(0, 0, 255));
+        QVERIFY(Reddish(picture.pixel(TricksCellOrigin(1, 1, 4) + iconCentre)));
+    }
+
     void theTricksWindowClosesWithF2AndEscape() {
         DialogRig rig;
         for (Qt::Key key : {Qt::Key_F2, Qt::Key_Escape}) {

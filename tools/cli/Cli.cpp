@@ -10,9 +10,9 @@ namespace quor::cli {
 int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands = {
-        {"auction", RunAuction},        {"score", RunScore}, {"bid", RunBid},
-        {"search", RunSearch},          {"bench", RunBench}, {"simulate", RunSimulate},
-        {"play-series", RunPlaySeries},
+        {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
+        {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
+        {"play-series", RunPlaySeries}, {"resources", RunResources},
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";

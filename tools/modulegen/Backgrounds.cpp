@@ -39,8 +39,9 @@ QImage NoiseLayer(QSize size, int cell, std::uint32_t seed, int strength) {
 void Grain(QPainter& p, QSize size, std::uint32_t seed, double scale) {
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Overlay);
-    p.drawImage(0, 0, NoiseLayer(size, int(3 * scale), seed, 70));
-    p.drawImage(0, 0, NoiseLayer(size, int(40 * scale), seed * 7 + 1, 90));
+    // The fine grain stays fine at every size: blocks would show as squares.
+    p.drawImage(0, 0, NoiseLayer(size, 2, seed, 60));
+    p.drawImage(0, 0, NoiseLayer(size, int(80 * scale), seed * 7 + 1, 45));
     p.restore();
 }
 

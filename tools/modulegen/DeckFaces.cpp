@@ -249,10 +249,21 @@ void Headgear(QPainter& p, int rank, const QRectF& r, QColor gold, QColor ink) {
         path.cubicTo(x + w * 0.7, y + h * 0.5, x + w * 0.9, y + h * 0.3, x + w, y + h);
         path.closeSubpath();
     } else {
-        path.moveTo(x + w * 0.1, y + h);
-        path.cubicTo(x + w * 0.1, y + h * 0.3, x + w * 0.9, y + h * 0.3, x + w * 0.9, y + h);
+        // A cap: a low crown on a wide brim, with a feather laid over it.
+        path.addRoundedRect(QRectF(x, y + h * 0.72, w, h * 0.28), h * 0.14, h * 0.14);
+        path.moveTo(x + w * 0.2, y + h * 0.78);
+        path.cubicTo(x + w * 0.22, y + h * 0.2, x + w * 0.78, y + h * 0.2, x + w * 0.8, y + h * 0.78);
         path.closeSubpath();
-        path.addEllipse(QPointF(x + w * 0.78, y + h * 0.3), w * 0.12, h * 0.25);
+        path = path.simplified();
+        QPainterPath feather;
+        feather.moveTo(x + w * 0.55, y + h * 0.5);
+        feather.cubicTo(x + w * 0.8, y, x + w * 1.05, y + h * 0.05, x + w * 1.02, y + h * 0.3);
+        feather.cubicTo(x + w * 0.9, y + h * 0.2, x + w * 0.75, y + h * 0.35, x + w * 0.55, y + h * 0.5);
+        p.save();
+        p.setPen(QPen(ink, std::max(0.5, w / 40)));
+        p.setBrush(QColor(0xF4, 0xF0, 0xE8));
+        p.drawPath(feather);
+        p.restore();
     }
     p.save();
     p.setPen(QPen(ink, std::max(0.6, w / 30), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -250,11 +250,9 @@ QImage DialogOverlay(const QString& dialog, const QString& code, bool second) {
                   QString::fromStdString(Phrase(BuiltInPhrases(), RowN(0), LanguageOfCode(code))), family);
         return image;
     }
-    TitleText(p, QRectF(96, 14, d.Width - 120, 46), Title(dialog, code), family);
-    QLinearGradient line(96, 0, d.Width - 24, 0);
-    line.setColorAt(0, QColor(0xF8, 0xD0, 0x60, 220));
-    line.setColorAt(1, QColor(0xF8, 0xD0, 0x60, 0));
-    p.fillRect(QRectF(96, 64, d.Width - 120, 2), line);
+    // Centred across the width: the same picture heads the themed dialog
+    // (icon at the left) and lies over the ribbon of the third style.
+    TitleText(p, QRectF(90, 14, d.Width - 180, 44), Title(dialog, code), family);
     return image;
 }
 

@@ -102,6 +102,7 @@ void DealDialogs::ShowTricksWindow(bool scoring) {
     look.fontName = FontName();
     look.windowMode = geometry_.WindowMode;
     look.background = background_;
+    if (deck_ && settings_.Deck != 0) look.deckSuitIcons = deck_->suitIcons;
     TFormDiscard dialog(window_, table_, scoring, look);
     QPointer<TFormDiscard> previous = tricks_;
     tricks_ = &dialog;

@@ -13,6 +13,7 @@
 #include "ui/Geometry.h"
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/TricksWindow.h"
+#include "ui/modules/CardPictures.h"
 
 class QAction;
 class QMenu;
@@ -47,6 +48,8 @@ class DealDialogs : public QObject {
     void CloseTricksWindow();
     TFormDiscard* TricksWindow() const { return tricks_; }
 
+    // The deck the table shows; the tricks window takes its suit icons.
+    void SetDeckPictures(const CardPictures* pictures) { deck_ = pictures; }
     // Every dialog plays "WOpenFo" as it opens.
     void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
 
@@ -73,6 +76,7 @@ class DealDialogs : public QObject {
     QAction* mConv_ = nullptr;
     QAction* mSpeed_ = nullptr;
     std::function<void(std::string_view)> playSound_;
+    const CardPictures* deck_ = nullptr;
 };
 
 } // namespace quor

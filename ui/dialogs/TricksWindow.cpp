@@ -48,7 +48,10 @@ void DrawTakenCard(QPainter& p, int owner, int column, int row, const TricksWind
     p.setPen(row <= 2 ? Qt::black : QColor(0xD0, 0x00, 0x00));
     const QRect label(own.x(), own.y() + 2, 42, 36);
     p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, kRankLabels[column - 1]);
-    const QImage icon = SuitIcon(suit, look.windowMode != 1);
+    QImage icon;
+    for (int k = 0; k < 4; ++k)
+        if (kDeckSuits[k] == suit) icon = look.deckSuitIcons[k];
+    if (icon.isNull()) icon = SuitIcon(suit, look.windowMode != 1);
     p.drawImage(QRect(own + QPoint(11, 36), QSize(20, 20)), icon);
 }
 

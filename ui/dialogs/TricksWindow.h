@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <array>
 
 #include "ai/DealScore.h"
 #include "core/GameState.h"
@@ -21,6 +22,8 @@ struct TricksWindowLook {
     QString fontName = "Comic Sans MS";
     int windowMode = 1; // the small suit icons in window size 1, the larger ones scaled down otherwise
     QImage background;  // the table's background picture; stretched over the window
+    // The suit icons of a deck from a module (hearts, diamonds, clubs, spades); null for the own deck.
+    std::array<QImage, 4> deckSuitIcons;
 };
 
 // Origin of the cell of column i (1..13: ace down to two) and row j (1..4: п к б ч) in a team's grid.
