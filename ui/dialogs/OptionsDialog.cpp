@@ -19,6 +19,10 @@
 #include "ui/Pictures.h"
 
 namespace quor {
+namespace {
+// The width of the dialog's heading pictures.
+constexpr int kHeadingWidth = 610;
+} // namespace
 
 int DialogDesignOf(const TSettings& s) {
     if (s.DialogTheme) return 4;
@@ -45,6 +49,7 @@ QString SpeedCaption(int language, int speed) {
 TFormOptions::TFormOptions(QWidget* parent, TSettings& settings, OptionsHost host)
     : QDialog(parent), settings_(settings), host_(std::move(host)) {
     setModal(true);
+    setMinimumWidth(kHeadingWidth);
     auto* layout = new QVBoxLayout(this);
     pages_ = new QTabWidget(this);
     // Every page's tab in sight, in every language.
@@ -86,8 +91,24 @@ void TFormOptions::Changed(OptionChange change) {
     SyncFromSettings();
 }
 
+void TFormOptions::LoadDesign() {
+    // The heading pictures and the themed overlay carry text: they follow the language.
+    design_ = LoadDialogDesign(settings_, "Opt", "Options", kHeadingWidth, QSize(kHeadingWidth, 116));
+    int top = 64;
+    if ((design_.choice == 2 || design_.choice == 3) && !design_.heading.isNull())
+        top = design_.heading.height();
+    if (QLayout* l = layout()) l->setContentsMargins(9, top + 4, 9, 9);
+    update();
+}
+
+void TFormOptions::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintDialogDesign(p, design_, Text(RowA(2)));
+}
+
 void TFormOptions::ApplyLanguage() {
     setWindowTitle(Text(RowA(2)));
+    LoadDesign();
     const RowKey tabs[9] = {RowA(100), RowA(101), RowA(102), RowA(103), RowA(104),
                             RowA(105), RowA(106), RowA(107), RowA(108)};
     for (int i = 0; i < 9; ++i) pages_->setTabText(i, Text(tabs[i]));
@@ -320,6 +341,7 @@ void TFormOptions::ChooseDesign(int menu, int table, int dialog) {
     settings_.MenuTheme = menu;
     settings_.TableTheme = table;
     SetDialogDesign(settings_, dialog);
+    LoadDesign();
     Changed(OptionChange::Design);
 }
 

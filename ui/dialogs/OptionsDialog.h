@@ -12,6 +12,7 @@
 
 #include "storage/Settings.h"
 #include "ui/Phrases.h"
+#include "ui/modules/DialogDesign.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -103,6 +104,11 @@ class TFormOptions : public QDialog {
     QPushButton* DownloadButton(int which) const { return downloadButtons_[which - 1]; }
     QPushButton* OkButton() const { return okButton_; }
     const QImage& DeckPreviewPicture() const { return previewImage_; }
+    // The design 1..4 the dialog is drawn in now.
+    int DesignShown() const { return design_.choice; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QString Text(RowKey row) const;
@@ -127,6 +133,8 @@ class TFormOptions : public QDialog {
     void RefreshDesign();
     void ChooseDesign(int menu, int table, int dialog);
     void Download(int which);
+    // The heading (or the themed background) of the chosen dialog design, in the current language.
+    void LoadDesign();
 
     TSettings& settings_;
     OptionsHost host_;
@@ -194,6 +202,7 @@ class TFormOptions : public QDialog {
     QCheckBox* touchButtonsBox_ = nullptr;
     QCheckBox* touchCardsBox_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    DialogDesignPictures design_;
 };
 
 // The dialog design 1..4 of the settings, and back.
