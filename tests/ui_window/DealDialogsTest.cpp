@@ -162,8 +162,12 @@ class DealDialogsTest : public QObject {
 
     void theCloseBoxIsRefusedDuringTheAuction() {
         DialogRig rig;
+        rig.window.show();
         rig.table.Button7Click();
         QPointer<TFormTorg> dialog = rig.auction();
+        // In the small window the dialog stays clear of the player's own name plate.
+        QVERIFY(dialog->pos().y() + dialog->frameGeometry().height() <=
+                rig.window.mapToGlobal(QPoint(0, 372)).y());
         QVERIFY(!dialog->close());
         QVERIFY(dialog->isVisible());
         QTest::keyClick(dialog, Qt::Key_Escape);

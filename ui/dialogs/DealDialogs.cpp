@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/SeriesServices.h"
 #include "core/Table.h"
@@ -74,11 +75,24 @@ void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
         auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName());
         CentreOver(auction_, window_);
+        KeepAuctionAbovePlate();
         Opening(auction_);
     }
     auction_->Refresh();
     auction_->show();
     auction_->raise();
+}
+
+void DealDialogs::KeepAuctionAbovePlate() {
+    // In the small windows the middle of the table would hide the player's own name plate:
+    // the dialog then moves up until it clears it.
+    const int plateTop = window_->mapToGlobal(QPoint(0, geometry_.MapY(372, 20))).y();
+    const int height = auction_->frameGeometry().height();
+    const QPoint at = auction_->pos();
+    if (at.y() + height > plateTop - 4) {
+        const int top = std::max(window_->mapToGlobal(QPoint(0, 0)).y(), plateTop - 4 - height);
+        auction_->move(at.x(), top);
+    }
 }
 
 void DealDialogs::RefreshAuctionDialog() {

@@ -63,6 +63,7 @@ class DealDialogs : public QObject {
   private:
     QString FontName() const;
     void Opening(QWidget* dialog);
+    void KeepAuctionAbovePlate();
 
     QWidget* window_;
     Table& table_;
