@@ -111,6 +111,8 @@ class TForm1 : public QWidget, private ITableView {
     // The hand area (1..4) or the table centre (5) under a point, or 0.
     int CardAreaAt(QPoint pos) const;
     void ShowDealBalloon();
+    // "CURARROW", "CURHAND" or "CURWAIT" of the own set, or the desktop's.
+    void SetTableCursor(const char* name);
     QString Text(RowKey row) const;
     // What the record and result dialogs need of the window.
     DialogContext RecordDialogs();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/Seats.h"
+#include "res/OwnPictures.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/ChangeNameDialog.h"
 #include "ui/dialogs/StatisticsDialog.h"
@@ -120,6 +121,18 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void TForm1::SetTableCursor(const char* name) {
+    // The game's own cursors, or the desktop's when the setting is off.
+    const QString own = name;
+    if (settings_.OwnCursor) {
+        setCursor(OwnCursor(own));
+        return;
+    }
+    setCursor(own == "CURHAND"   ? Qt::PointingHandCursor
+              : own == "CURWAIT" ? Qt::WaitCursor
+                                 : Qt::ArrowCursor);
+}
+
 std::optional<CardCode> TForm1::SpokenCardAt(QPoint pos) {
     const TGameState& g = table_->State();
     const int area = CardAreaAt(pos);
@@ -154,9 +167,9 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
         const TGameState& g = table_->State();
         const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
                                 pos.x() - scene_.HandArea(area).left());
-        setCursor(slot != 0 && table_->CardPlayable(area, slot) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        SetTableCursor(slot != 0 && table_->CardPlayable(area, slot) ? "CURHAND" : "CURARROW");
     } else if (waiting_ == 0) {
-        setCursor(Qt::ArrowCursor);
+        SetTableCursor("CURARROW");
     }
     if (screen_ == Screen::Table && scene_.State().DealPanel && scene_.DealPanelArea().contains(pos)) {
         if (!balloon_) ShowDealBalloon();

@@ -53,7 +53,7 @@ void TForm1::Pause(int milliseconds) {
 }
 
 void TForm1::RestoreCursor() {
-    if (waiting_ == 0) unsetCursor();
+    if (waiting_ == 0) SetTableCursor("CURARROW");
 }
 
 void TForm1::DrawHand(int place, bool faceUp) {
@@ -185,7 +185,7 @@ void TForm1::Fly(const std::vector<std::vector<PathPoint>>& paths, const std::ve
 
 void TForm1::ThinkingStarted() {
     scene_.State().Progress = 0;
-    setCursor(Qt::WaitCursor);
+    SetTableCursor("CURWAIT");
     repaint(scene_.DealPanelArea());
 }
 
@@ -200,7 +200,7 @@ void TForm1::ThinkingProgress(int percent) {
 
 void TForm1::ThinkingFinished() {
     scene_.State().Progress = -1;
-    unsetCursor();
+    SetTableCursor("CURARROW");
     update(scene_.DealPanelArea());
 }
 

@@ -1,5 +1,6 @@
 // The window's screens and flows, offscreen.
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -19,7 +20,8 @@ class MainWindowTest : public QObject {
   private slots:
     void init() {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("quor-window-test-" + std::to_string(QTest::currentTestFunction()[0]));
+                  ("quor-window-test-" + std::to_string(QCoreApplication::applicationPid()) +
+                   QTest::currentTestFunction());
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }

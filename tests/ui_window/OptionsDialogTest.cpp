@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -16,10 +17,10 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
 #include "ui/MainWindow.h"
-#include "ui/modules/ModuleFiles.h"
 #include "ui/MenuLayout.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
+#include "ui/modules/ModuleFiles.h"
 
 using namespace quor;
 
@@ -54,7 +55,8 @@ class OptionsDialogTest : public QObject {
   private slots:
     void init() {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("quor-options-test-" + std::string(QTest::currentTestFunction()));
+                  ("quor-options-test-" + std::to_string(QCoreApplication::applicationPid()) +
+                   QTest::currentTestFunction());
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }

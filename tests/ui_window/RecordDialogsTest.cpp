@@ -1,5 +1,6 @@
 // The history viewer, the statistics dialog and the change of a name, offscreen.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,7 +45,8 @@ class RecordDialogsTest : public QObject {
 
   private slots:
     void init() {
-        folder_ = std::filesystem::temp_directory_path() / "quor-record-dialogs-test";
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-record-dialogs-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,7 +51,8 @@ class RecordsWiringTest : public QObject {
 
   private slots:
     void init() {
-        folder_ = std::filesystem::temp_directory_path() / "quor-records-wiring-test";
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-records-wiring-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }

@@ -1,5 +1,6 @@
 // The end-of-game and top-ten dialogs, offscreen.
 
+#include <QCoreApplication>
 #include <QMovie>
 #include <QTest>
 #include <filesystem>
@@ -159,7 +160,9 @@ class ResultDialogsTest : public QObject {
     }
 
     void topTenOfAnUntouchedRoster() {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quor-topten-test";
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() /
+            ("quor-topten-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
         QVERIFY(WriteInitialFiles(folder).failed.empty());
         DialogContext context = Context();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +51,8 @@ class TablePlayTest : public QObject {
 
   private slots:
     void init() {
-        folder_ = std::filesystem::temp_directory_path() / "quor-table-play-test";
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-table-play-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }
