@@ -3,8 +3,8 @@
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Suits.h"
 #include "tools/modulegen/Backgrounds.h"
+#include "tools/modulegen/PhraseFile.h"
 #include "ui/ModuleNames.h"
-#include "ui/Phrases.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -43,7 +43,7 @@ int LanguageOfCode(const QString& code) {
 }
 
 QString Title(const QString& dialog, const QString& code) {
-    return QString::fromStdString(Phrase(BuiltInPhrases(), TitleRow(dialog), LanguageOfCode(code))).trimmed();
+    return QString::fromStdString(Phrase(ModulePhrases(), TitleRow(dialog), LanguageOfCode(code))).trimmed();
 }
 
 QString FamilyFor(const QString& code) {
@@ -247,7 +247,7 @@ QImage DialogOverlay(const QString& dialog, const QString& code, bool second) {
     if (second) {
         // The lower ribbon: the game's name, small, at the right.
         TitleText(p, QRectF(d.Width * 0.45, 6, d.Width * 0.5, 28),
-                  QString::fromStdString(Phrase(BuiltInPhrases(), RowN(0), LanguageOfCode(code))), family);
+                  QString::fromStdString(Phrase(ModulePhrases(), RowN(0), LanguageOfCode(code))), family);
         return image;
     }
     // Centred across the width: the same picture heads the themed dialog

@@ -1,13 +1,15 @@
 // quor-modulegen: paints the companion modules (decks, backs, backgrounds,
 // themed pictures) into folders with one resource collection file each.
-//   quor-modulegen OUTDIR [MODULE...]   writes OUTDIR/<module>/<type>/<Name>.<ext>
-//                                       and OUTDIR/<module>.qrc (aliases "<type>/<Name>")
+//   quor-modulegen [--phrases FILE] OUTDIR [MODULE...]
+//       writes OUTDIR/<module>/<type>/<Name>.<ext> and OUTDIR/<module>.qrc
+//       (aliases "<type>/<Name>"); the graphics module needs the phrase table.
 // The resource compiler then turns each collection into the module file.
 // The output depends on nothing but this program, the installed fonts and
 // the installed SVG card decks.
 
 #include "tools/assetgen/GifEncoder.h"
 #include "tools/modulegen/ModulePicture.h"
+#include "tools/modulegen/PhraseFile.h"
 #include "ui/ModuleNames.h"
 
 #include <QBuffer>
@@ -102,8 +104,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    QString phrases;
+    if (args.size() >= 2 && args[0] == "--phrases") {
+        phrases = args[1];
+        args = args.mid(2);
+    }
     if (args.isEmpty() || args[0].startsWith("-")) {
-        std::fprintf(stderr, "usage: quor-modulegen OUTDIR [MODULE...]\n");
+        std::fprintf(stderr, "usage: quor-modulegen [--phrases FILE] OUTDIR [MODULE...]\n");
         return 2;
     }
     const QString outDir = args.takeFirst();
@@ -111,6 +118,7 @@ int main(int argc, char** argv) {
     if (modules.isEmpty())
         for (const std::string& m : PictureModules()) modules << QString::fromStdString(m);
     try {
+        if (!phrases.isEmpty()) LoadPhraseFile(phrases);
         for (const QString& module : modules) {
             QElapsedTimer timer;
             timer.start();
