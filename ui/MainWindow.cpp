@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "ui/FormColour.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/ModuleFiles.h"
 #include "ui/modules/ModuleNotice.h"
@@ -434,7 +435,8 @@ void TForm1::paintEvent(QPaintEvent*) {
     if (!background_.isNull())
         p.drawImage(0, 0, background_);
     else
-        p.fillRect(rect(), QColor(0x008000));
+        p.fillRect(rect(), QColor(QRgb(FormColour(settings_.BackgroundPicture, settings_.BackgroundColour,
+                                                  settings_.MenuTheme))));
     statisticsWatch_->Painted();
     if (screen_ == Screen::Menu) PaintMenu(p);
     if (screen_ == Screen::Table) PaintTable(p);
