@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/Animations.h"
 #include "tools/assetgen/AwardPictures.h"
+#include "tools/assetgen/ButtonPieces.h"
 #include "tools/assetgen/Captions.h"
 #include "tools/assetgen/CardBacks.h"
 #include "tools/assetgen/CardFaces.h"
@@ -174,6 +175,17 @@ void AddLanguageAndOnline(TableBuilder& t) {
     t.Animated("GSirenaR", QSize(32, 32), [] { return Siren(true); });
 }
 
+void AddButtonPieces(TableBuilder& t) {
+    for (char set : {'R', 'Q'})
+        for (int band : {29, 44, 59})
+            for (char part : {'L', '2', 'R'}) {
+                const int width = part == '2' ? 2 : ButtonCapWidth(band);
+                const QString name = QString("%1%2_%3").arg(QChar(set)).arg(band).arg(QChar(part));
+                t.Still("png", name, QSize(width, band), "buttons",
+                        [=] { return ButtonPiece(set, band, part); });
+            }
+}
+
 void AddCursors(TableBuilder& t) {
     t.Still("cursor", "CURARROW", QSize(32, 32), "cursors", [] { return CursorPicture(ArrowCursor()); });
     t.Still("cursor", "CURHAND", QSize(32 * 4, 32), "cursors", [] { return CursorPicture(HandCursor()); });
@@ -190,6 +202,7 @@ std::vector<PictureEntry> OwnPictureTable() {
     AddMenu(t);
     AddDialogs(t);
     AddLanguageAndOnline(t);
+    AddButtonPieces(t);
     AddCursors(t);
     return t.Take();
 }
