@@ -20,11 +20,11 @@ void Table::AuctionStep(bool announce) {
 
     const int latest = g_.LastCalls[4];
     if (latest == kPass)
-        view.PlaySound("WDiPass", false);
+        view.PlaySound("WDiPass", true);
     else if (latest >= 1 && latest <= 25)
-        view.PlaySound("WDiPlay", false);
+        view.PlaySound("WDiPlay", true);
     else if (latest >= 26 && latest <= kHighestBid)
-        view.PlaySound("WPlMore", false);
+        view.PlaySound("WPlMore", true);
 
     g_.AuctionOver = AuctionClosed(g_) ? 1 : 0;
     if (g_.AuctionOver) {

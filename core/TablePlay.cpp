@@ -40,7 +40,7 @@ void Table::PlayCard(int place, int slot, bool announce) {
         view.DrawTableCard(place, card);
         takeFromHand();
     }
-    view.PlaySound("WHodsDo", false);
+    view.PlaySound("WHodsDo", true);
 
     g_.Phase = static_cast<Byte>(g_.Phase + 1 == 15 ? 11 : g_.Phase + 1);
     TrackCard(g_, pos);

@@ -6,6 +6,7 @@ QUOR_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgif-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
+  qt6-multimedia-dev libfluidsynth-dev fluid-soundfont-gm libespeak-ng-dev
 )
 
 quor_install_missing() {

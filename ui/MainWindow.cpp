@@ -39,6 +39,9 @@ namespace quor {
 TForm1::TForm1(std::filesystem::path gameFolder)
     : folder_(std::move(gameFolder)), records_(folder_), computer_(),
       scene_(cards_, [this](const QString& type, const QString& name) { return Picture(type, name); }) {
+    sound_ = std::make_unique<TSoundPlayer>();
+    SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
+
     table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_});
     setWindowTitle("Quor");
     setFixedSize(760, 500);
@@ -120,6 +123,8 @@ TForm1::TForm1(std::filesystem::path gameFolder)
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     timer1_.start(20);
+    connect(&timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    timer2_.start(55);
 }
 
 TForm1::~TForm1() = default;
@@ -300,6 +305,7 @@ void TForm1::ChoosePlayer(int slot) {
         storedPassword = QString::fromStdString(
             Cp1251ToUtf8(DecodePassword(line.size() >= 59 ? line.substr(44, 15) : "").value_or("")));
     }
+    PlaySoundEffect("WOpenFo");
     TFormPassword dialog(this, settings_.Language, slot == 6, memberName, storedPassword, lastNewName_);
     if (dialog.exec() != QDialog::Accepted) return;
     StartSeries(slot, dialog.Name(), dialog.Password());
@@ -321,6 +327,7 @@ void TForm1::ExitToMenuConfirmed() {
 }
 
 void TForm1::AskExitToMenu() {
+    PlaySoundEffect("WOpenFo");
     if (screen_ != Screen::Table) return;
     const QString question = Text(RowA(22)) + "\n" + Text(RowA(23));
     if (QMessageBox::question(this, Text(RowN(0)), question) == QMessageBox::Yes) ExitToMenuConfirmed();
@@ -427,6 +434,10 @@ void TForm1::ShowReadError(const std::string& path) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        QTimer::singleShot(0, this, &TForm1::PrepareMusic);
+    }
     QPainter p(this);
     if (screen_ == Screen::Title) {
         PaintTitle(p, tick_, Text(RowN(1)), "Quor - a card game for four", "2026", titlePictures_);
@@ -478,6 +489,7 @@ void TForm1::PaintTable(QPainter& p) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (screen_ == Screen::Table && table_->State().Running) {
+        PlaySoundEffect("WOpenFo");
         const QString question = Text(RowA(24)) + " " + Text(RowA(25));
         if (QMessageBox::question(this, Text(RowN(0)), question) != QMessageBox::Yes) {
             event->ignore();
@@ -485,6 +497,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
         table_->CloseDuringSeries();
     }
+    sound_->CloseMusic();
     SaveSettingsOrWarn();
     event->accept();
 }

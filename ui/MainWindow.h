@@ -26,6 +26,7 @@
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
 #include "ui/modules/CardPictures.h"
+#include "ui/sound/SoundPlayer.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
 
@@ -79,6 +80,17 @@ class TForm1 : public QWidget, private ITableView {
     std::optional<CardCode> SpokenCardAt(QPoint pos);
     // Who speaks a card named by a right click.
     void SetCardSpeaker(std::function<void(CardCode)> speaker) { cardSpeaker_ = std::move(speaker); }
+    // The sounds of the window and its dialogs; tests put in a player with recording outputs.
+    TSoundPlayer& Sound() { return *sound_; }
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
+    // An effect, gated by the sound setting ("WOpenFo" when a dialog opens, ...).
+    void PlaySoundEffect(const QString& name, bool wait = false);
+    // Speaks a visible card in the current language.
+    void SpeakCard(CardCode card);
+    // First paint: the song is written and started when the music setting is on.
+    void PrepareMusic();
+    // Timer2: the song starts again on the title and the menu once it has ended.
+    void Timer2Timer();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,7 +138,7 @@ class TForm1 : public QWidget, private ITableView {
     void LayOutTable() override;
     void HideTable() override;
     void ShowMenu() override;
-    void SetMusicPlaying(bool) override {}
+    void SetMusicPlaying(bool playing) override;
     void ShowChatArea(bool) override {}
     void DrawHand(int place, bool faceUp) override;
     void DrawPlate(int place, bool leads) override;
@@ -138,7 +150,7 @@ class TForm1 : public QWidget, private ITableView {
     void DrawMoveClocks() override {}
     void FlyCard(int place, int fromSlot, bool openHand, CardCode card) override;
     void FlyTrickToWinner() override;
-    void PlaySound(std::string_view, bool) override {}
+    void PlaySound(std::string_view name, bool wait) override;
     void Pause(int milliseconds) override;
     void RestoreCursor() override;
     void OpenAuctionDialog() override { dialogs_->OpenAuctionDialog(); }
@@ -152,7 +164,7 @@ class TForm1 : public QWidget, private ITableView {
     void ThinkingStarted() override;
     void ThinkingProgress(int percent) override;
     void ThinkingFinished() override;
-    void ThirdHandRuleApplied() override {}
+    void ThirdHandRuleApplied() override;
 
     // Options, language and help: ui/MainWindowOptions.cpp.
     OptionsHost MakeOptionsHost();
@@ -176,6 +188,9 @@ class TForm1 : public QWidget, private ITableView {
     Screen screen_ = Screen::Title;
     int tick_ = 0;
     QTimer timer1_;
+    QTimer timer2_;
+    std::unique_ptr<TSoundPlayer> sound_;
+    bool firstPaintDone_ = false;
     TitlePictures titlePictures_;
     QImage background_;
     // Faces and backs of the chosen deck and back set (ui/modules).

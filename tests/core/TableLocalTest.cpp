@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/CardSets.h"
@@ -117,6 +118,27 @@ TEST(LocalTable, NorthDeclaresAndTheComputerPlaysBothNorthAndSouth) {
     EXPECT_TRUE(rig.table.Controls().Button8.enabled);
     EXPECT_EQ(g.ExitAllowed, 1);
     EXPECT_EQ(rig.view.CountSound("WHodsDo"), 52);
+}
+
+TEST(LocalTable, CallsAndCardsHoldTheGameForTheirSoundsTheRestDoesNot) {
+    TableRig rig;
+    // North opens one spade, East jumps to six clubs, the rest pass.
+    StartNewPlayer(rig, {{2, {1}}, {3, {27}}});
+    PlayOut(rig);
+    const auto& all = rig.view.sounds;
+    const auto& waited = rig.view.waitingSounds;
+    auto count = [](const std::vector<std::string>& list, const char* name) {
+        return std::count(list.begin(), list.end(), std::string(name));
+    };
+    EXPECT_EQ(count(waited, "WHodsDo"), 52);
+    EXPECT_EQ(count(waited, "WDiPlay"), 1);
+    EXPECT_EQ(count(waited, "WPlMore"), 1);
+    EXPECT_GE(count(waited, "WDiPass"), 3);
+    EXPECT_EQ(count(waited, "WDiPass"), count(all, "WDiPass"));
+    EXPECT_EQ(count(all, "WTasoKo"), 1);
+    EXPECT_EQ(count(waited, "WTasoKo"), 0);
+    EXPECT_EQ(count(all, "WKoGutX") + count(all, "WKoBadX"), 1);
+    EXPECT_EQ(count(waited, "WKoGutX") + count(waited, "WKoBadX"), 0);
 }
 
 TEST(LocalTable, SouthDeclaresAndTheHumanPlaysBothHands) {

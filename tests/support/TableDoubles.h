@@ -20,6 +20,7 @@ class RecordingView : public ITableView {
   public:
     std::vector<std::string> events;
     std::vector<std::string> sounds;
+    std::vector<std::string> waitingSounds; // those played to their end before the game goes on
     std::vector<int> pauses;
     int tricksWindowsScored = 0;
     int tricksWindowsShown = 0;
@@ -47,7 +48,10 @@ class RecordingView : public ITableView {
     void DrawMoveClocks() override {}
     void FlyCard(int, int, bool, CardCode) override {}
     void FlyTrickToWinner() override {}
-    void PlaySound(std::string_view name, bool) override { sounds.emplace_back(name); }
+    void PlaySound(std::string_view name, bool wait) override {
+        sounds.emplace_back(name);
+        if (wait) waitingSounds.emplace_back(name);
+    }
     void Pause(int ms) override { pauses.push_back(ms); }
     void RestoreCursor() override {}
     void OpenAuctionDialog() override { auctionDialogOpen = true; }

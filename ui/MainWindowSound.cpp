@@ -1,0 +1,51 @@
+// The window's sounds: effects of the table and the dialogs, spoken cards and
+// the background song on the title and the menu.
+
+#include <QMessageBox>
+
+#include "ui/MainWindow.h"
+
+namespace quor {
+
+void TForm1::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
+    if (player) sound_ = std::move(player);
+}
+
+void TForm1::PlaySoundEffect(const QString& name, bool wait) {
+    // A waiting sound holds the game as the window's other waits do: the
+    // driver's ticks pass it by, painting and the music timer go on.
+    if (wait) ++waiting_;
+    sound_->PlaySoundEffect(name, wait, settings_.SoundOn);
+    if (wait) --waiting_;
+}
+
+void TForm1::PlaySound(std::string_view name, bool wait) {
+    PlaySoundEffect(QString::fromUtf8(name.data(), qsizetype(name.size())), wait);
+}
+
+void TForm1::ThirdHandRuleApplied() {
+    PlaySoundEffect("WDing_1", true);
+}
+
+void TForm1::SpeakCard(CardCode card) {
+    // Spoken names are heard with the effects switched off too.
+    sound_->SpeakCard(card, settings_.Language);
+}
+
+void TForm1::PrepareMusic() {
+    if (!sound_->PrepareMusic()) QMessageBox::critical(this, Text(RowN(0)), Text(RowA(98)));
+    if (settings_.MusicOn) sound_->SetMusic(true);
+}
+
+void TForm1::SetMusicPlaying(bool playing) {
+    if (!playing)
+        sound_->SetMusic(false);
+    else if (settings_.MusicOn)
+        sound_->SetMusic(true);
+}
+
+void TForm1::Timer2Timer() {
+    if (settings_.MusicOn && screen_ != Screen::Table && !sound_->MusicPlaying()) sound_->SetMusic(true);
+}
+
+} // namespace quor
