@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/widgets/CardsButton.h"
 
 #include "ui/FormColour.h"
 #include "ui/ModuleNames.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     setMouseTracking(true);
 
     settings_ = LoadSettings(folder_ / "Quor.ini");
+    TJexCardsButton::SetNewButtons(settings_.NewButtons);
     SetModuleFolders({QString::fromStdString(folder_.string()), InstalledModuleFolder()});
     for (bool network : {false, true}) {
         const RosterStartCheck check = records_.CheckRosterAtStart(network);
@@ -81,7 +83,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     for (int i = 0; i < 4; ++i) titlePictures_.suitFigures[i] = figures.copy(60 * i, 0, 60, 70);
 
     for (QPushButton*& button : menuButtons_) {
-        button = new QPushButton(this);
+        button = new TJexCardsButton(this);
         button->hide();
     }
     for (int slot = 1; slot <= 5; ++slot)
@@ -106,8 +108,8 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         menuAnimations_[i]->hide();
     }
 
-    button7_ = new QPushButton(this);
-    button8_ = new QPushButton(this);
+    button7_ = new TJexCardsButton(this);
+    button8_ = new TJexCardsButton(this);
     for (QPushButton* b : {button7_, button8_}) {
         b->hide();
         b->setFocusPolicy(Qt::NoFocus);
@@ -242,6 +244,7 @@ void TForm1::ShowMenu(bool rebuild) {
         QPushButton* b = menuButtons_[i];
         b->setGeometry(MenuRect(geometry_, controls[i]));
         b->setStyleSheet(i <= 5 ? navy : red); // the club and "New Player" navy, the rest red
+        StyleCardsButton(b, i <= 5 ? DNavy : DRed, i <= 5 ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white));
         b->setFont(i < 5 ? fixed : decor);
         if (i == 5) b->setText(Text(rows[5]));
         if (i >= 6) b->setText(Text(rows[i - 6]));
@@ -364,6 +367,7 @@ void TForm1::PlaceTableButtons() {
                                      (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
     for (QPushButton* b : {button7_, button8_}) {
         b->setStyleSheet(red);
+        StyleCardsButton(b, DRed, Qt::white);
         b->setFont(decor);
     }
     QFont bold = decor;

@@ -20,6 +20,7 @@
 #include "ui/modules/CardPictures.h"
 #include "ui/modules/ModuleDownload.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 
@@ -107,6 +108,7 @@ void TForm1::OptionChanged(OptionChange change) {
         break;
     case OptionChange::Fonts:
     case OptionChange::NewButtons:
+        TJexCardsButton::SetNewButtons(settings_.NewButtons);
         if (screen_ == Screen::Menu) ShowMenu(false);
         update();
         break;

@@ -453,4 +453,14 @@ void TJexCardsButton::focusOutEvent(QFocusEvent* event) {
     }
 }
 
+void StyleCardsButton(QPushButton* button, TColorSB scheme, QColor caption) {
+    auto* cards = qobject_cast<TJexCardsButton*>(button);
+    if (!cards) return;
+    cards->SetColorSB(scheme);
+    cards->SetFontColour(caption);
+    cards->SetColorMouse(QColor(0xFF, 0xFF, 0x00));
+    cards->SetLightFont(true);
+    cards->SetGrayDis(true);
+}
+
 } // namespace quor

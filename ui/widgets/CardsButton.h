@@ -106,4 +106,9 @@ class TJexCardsButton : public QPushButton {
     bool isFocused_ = false;
 };
 
+// Gives a button of the window the card-style face's colours: the scheme,
+// the caption colour, yellow captions under the mouse and grey ones when
+// disabled. Other push buttons are left as they are.
+void StyleCardsButton(QPushButton* button, TColorSB scheme, QColor caption);
+
 } // namespace quor
