@@ -1,4 +1,5 @@
 #include "ui/NoticeBox.h"
+#include "ui/widgets/CardsButton.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -47,7 +48,8 @@ NoticeBox::NoticeBox(QWidget* parent, const QString& title, const QString& okTex
     addLine(line2, false);
     addLine(link, true);
     const int w = BoxWidth(widest, kLabelLeft);
-    auto* ok = new QPushButton(okText, this);
+    auto* ok = new TJexCardsButton(okText, this);
+    StyleCardsButton(ok, DRed, Qt::white);
     ok->setGeometry(5, y + 8, w - 10, 30);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Phrases.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 namespace {
@@ -48,8 +49,11 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
     form->addRow(Text(RowA(134), language), Edit2);
     form->addRow(Text(RowA(135), language), Edit3);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(Text(RowA(26), language), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(RowA(27), language), QDialogButtonBox::RejectRole);
+    auto* ok = new TJexCardsButton(Text(RowA(26), language));
+    auto* cancel = new TJexCardsButton(Text(RowA(27), language));
+    for (TJexCardsButton* b : {ok, cancel}) StyleCardsButton(b, DRed, Qt::white);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &TFormPassword::Button1Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

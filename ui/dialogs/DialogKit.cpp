@@ -9,6 +9,7 @@
 #include "ui/Geometry.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 
@@ -43,7 +44,8 @@ void PaintHeading(QPainter& p, int width, const QString& title, const QFont& fon
 }
 
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
-    auto* button = new QPushButton(context.Text(RowA(26)), dialog);
+    auto* button = new TJexCardsButton(context.Text(RowA(26)), dialog);
+    StyleCardsButton(button, DRed, Qt::white);
     button->setFont(font);
     button->setDefault(true);
     button->setCursor(context.settings.OwnCursor ? OwnCursor("CURHAND") : QCursor(Qt::PointingHandCursor));

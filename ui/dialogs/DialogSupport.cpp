@@ -12,6 +12,7 @@
 
 #include "core/Cards.h"
 #include "ui/Pictures.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 
@@ -66,8 +67,9 @@ QImage SuitIcon(char suit, bool large) {
 }
 
 QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle) {
-    auto* button = new QPushButton(parent);
+    auto* button = new TJexCardsButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
+    StyleCardsButton(button, cardStyle ? DCards : DRed, Qt::white);
     if (cardStyle)
         // A card face: ivory with a gold rim on the black window, dimmed when disabled.
         button->setStyleSheet(

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Pictures.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 namespace {
@@ -80,7 +81,8 @@ QString TFormOptions::Text(RowKey row) const {
 }
 
 QPushButton* TFormOptions::NewButton(QWidget* parent) {
-    auto* button = new QPushButton(parent);
+    auto* button = new TJexCardsButton(parent);
+    StyleCardsButton(button, DRed, Qt::white);
     button->setMinimumWidth(110);
     return button;
 }

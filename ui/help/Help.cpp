@@ -7,6 +7,7 @@
 
 #include "storage/FileText.h"
 #include "ui/Phrases.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 
@@ -41,7 +42,8 @@ void ShowHelpWindow(QWidget* parent, int language, const QString& title, const Q
     const std::string_view page = HelpPage(HelpExists(language) ? language : 0);
     browser->setHtml(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
     layout->addWidget(browser);
-    auto* close = new QPushButton(closeText, &window);
+    auto* close = new TJexCardsButton(closeText, &window);
+    StyleCardsButton(close, DRed, Qt::white);
     QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
     window.resize(760, 560);
