@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "core/Seats.h"
 #include "core/Table.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/widgets/CardsButton.h"
 
 namespace quor {
 namespace {
@@ -132,34 +134,50 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
     Refresh();
 }
 
+QAbstractButton* TFormTorg::MakeBidButton(bool cardStyle) {
+    // The standard set is the desktop's own buttons on the window colour; the
+    // dialog theme shows the card-style set on black.
+    if (cardStyle) return MakeDialogButton(this, true);
+    auto* button = new QPushButton(this);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 void TFormTorg::BuildSet(bool cardStyle) {
     auto& set = buttons_[cardStyle ? 1 : 0];
     const QFont font = DialogFont(fontName_, 16, true);
     for (int level = 1; level <= 7; ++level)
         for (int strain = 0; strain < 5; ++strain) {
             const int code = BidCodeOf(level, strain);
-            QAbstractButton* b = MakeDialogButton(this, cardStyle);
+            QAbstractButton* b = MakeBidButton(cardStyle);
             b->setGeometry(strain * kBidW, (level - 1) * kBidH, kBidW, kBidH);
             b->setFont(font);
             if (strain == 4) {
                 b->setText(QString::number(level) + " " + DialogText(RowB(13), language_));
             } else {
                 // The digit first, then the suit picture.
-                b->setText(QString::number(level));
                 b->setIcon(QPixmap::fromImage(SuitIcon(kStrainChars[strain], false)));
                 b->setIconSize(QSize(20, 20));
-                b->setLayoutDirection(Qt::RightToLeft);
+                if (auto* face = qobject_cast<TJexCardsButton*>(b)) {
+                    // The card face puts the picture at its right end and the digit before it.
+                    face->SetLayout(TJexCardsButton::GlyphRight);
+                    face->SetMargin(0);
+                    b->setText("   " + QString::number(level));
+                } else {
+                    b->setText(QString::number(level));
+                    b->setLayoutDirection(Qt::RightToLeft);
+                }
             }
             connect(b, &QAbstractButton::clicked, this, [this, code] { Call(code); });
             set[code] = b;
         }
-    QAbstractButton* pass = MakeDialogButton(this, cardStyle);
+    QAbstractButton* pass = MakeBidButton(cardStyle);
     pass->setGeometry(0, 7 * kBidH, 300, kBidH);
     pass->setFont(font);
     pass->setText(DialogText(RowB(12), language_));
     connect(pass, &QAbstractButton::clicked, this, [this] { Call(kPass); });
     set[36] = pass;
-    QAbstractButton* ok = MakeDialogButton(this, cardStyle);
+    QAbstractButton* ok = MakeBidButton(cardStyle);
     ok->setGeometry(300, 7 * kBidH, 210, kBidH);
     ok->setFont(font);
     ok->setText(DialogText(RowA(26), language_));

@@ -43,6 +43,7 @@ class TFormTorg : public QDialog {
 
   private:
     void BuildSet(bool cardStyle);
+    QAbstractButton* MakeBidButton(bool cardStyle);
     void Call(int code);
     void OkClick();
 
