@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "res/OwnSounds.h"
+#include "ui/Pictures.h"
 #include "ui/modules/ModuleFiles.h"
 #include "ui/sound/FluidMusicOutput.h"
 #include "ui/sound/QtAudioOutput.h"
@@ -47,28 +48,10 @@ void TSoundPlayer::PlaySoundEffect(const QString& name, bool wait, bool enabled)
 }
 
 QString TSoundPlayer::VoiceResourceName(CardCode code, int language) {
-    static const char* kRanks[14] = {"",   "02", "03", "04", "05", "06", "07",
-                                     "08", "09", "10", "2J", "3Q", "4K", "5A"};
-    QString suit;
-    switch (code.suit) {
-    case kHearts:
-        suit = "Ch";
-        break;
-    case kDiamonds:
-        suit = "Bu";
-        break;
-    case kClubs:
-        suit = "Kr";
-        break;
-    case kSpades:
-        suit = "Pi";
-        break;
-    default:
-        return {};
-    }
-    const int rank = RankValue(code);
-    if (rank < 1 || rank > 13 || language < 0 || language > 9) return {};
-    return suit + kRanks[rank] + "Voice" + kVoiceLanguages[language];
+    // A card's spoken name is stored under its face name: "Kr3Q" + "Voice" + the language.
+    const QString face = FaceName(code, false);
+    if (face.isEmpty() || language < 0 || language > 9) return {};
+    return face + "Voice" + kVoiceLanguages[language];
 }
 
 bool TSoundPlayer::SpeakCard(CardCode code, int language) {
