@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/CourtCards.h"
 #include "tools/assetgen/Paint.h"
+#include "tools/assetgen/PipLayout.h"
 
 #include <QRadialGradient>
 #include <cmath>
@@ -62,40 +63,6 @@ FaceLayout LargeLayout() {
     l.courtFrame = QRectF(28.5, 10.5, 89, 177);
     l.acePip = 64;
     return l;
-}
-
-struct Pip {
-    double x; // 0 left column, 0.5 centre, 1 right column
-    double y; // 0 top row .. 1 bottom row
-};
-
-// The printed positions of the pips of 2..10.
-std::vector<Pip> PipPositions(int rank) {
-    const double third = 1.0 / 3, sixth = 1.0 / 6;
-    switch (rank) {
-    case 2:
-        return {{0.5, 0}, {0.5, 1}};
-    case 3:
-        return {{0.5, 0}, {0.5, 0.5}, {0.5, 1}};
-    case 4:
-        return {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    case 5:
-        return {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {1, 1}};
-    case 6:
-        return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
-    case 7:
-        return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
-    case 8:
-        return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}};
-    case 9:
-        return {{0, 0},         {1, 0},         {0, third}, {1, third}, {0.5, 0.5},
-                {0, 2 * third}, {1, 2 * third}, {0, 1},     {1, 1}};
-    case 10:
-        return {{0, 0},         {1, 0},         {0.5, sixth},     {0, third}, {1, third},
-                {0, 2 * third}, {1, 2 * third}, {0.5, 1 - sixth}, {0, 1},     {1, 1}};
-    default:
-        return {};
-    }
 }
 
 void DrawCardGround(QPainter& p, const FaceLayout& l) {
