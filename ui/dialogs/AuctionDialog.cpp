@@ -159,10 +159,10 @@ void TFormTorg::BuildSet(bool cardStyle) {
                 b->setIcon(QPixmap::fromImage(SuitIcon(kStrainChars[strain], false)));
                 b->setIconSize(QSize(20, 20));
                 if (auto* face = qobject_cast<TJexCardsButton*>(b)) {
-                    // The card face puts the picture at its right end and the digit before it.
+                    // The card face centres its caption: trailing blanks move the digit
+                    // left, clear of the picture at the right end.
                     face->SetLayout(TJexCardsButton::GlyphRight);
-                    face->SetMargin(0);
-                    b->setText("   " + QString::number(level));
+                    b->setText(QString::number(level) + QString(6, ' '));
                 } else {
                     b->setText(QString::number(level));
                     b->setLayoutDirection(Qt::RightToLeft);
