@@ -84,17 +84,8 @@ void DrawIndices(QPainter& p, const FaceLayout& l, Suit suit, int rank) {
     QFont font = PixelFont(kSerifFamily, l.indexSize / 0.66, true);
     QPainterPath glyphs;
     glyphs.addText(0, 0, font, text);
-    QRectF box = glyphs.boundingRect();
-    // "10" is squeezed to the width of one wide letter so the column stays narrow.
-    const double maxWidth = l.indexSize * 1.05;
-    const double squeeze = box.width() > maxWidth ? maxWidth / box.width() : 1.0;
-    QTransform t;
-    t.translate(l.indexCx, l.indexTop);
-    t.scale(squeeze, l.indexSize / box.height());
-    t.translate(-box.center().x(), -box.top());
-    const QPainterPath placed = t.map(glyphs);
-    const double pipTop = l.indexTop + l.indexSize + l.indexSize * 0.22;
-    const QRectF pipRect(l.indexCx - l.indexPip / 2, pipTop, l.indexPip, l.indexPip);
+    const QPainterPath placed = PlaceIndex(glyphs, l.indexCx, l.indexTop, l.indexSize);
+    const QRectF pipRect = IndexPipRect(l.indexCx, l.indexTop, l.indexSize, l.indexPip);
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
         if (turn == 1) {

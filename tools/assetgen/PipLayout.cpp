@@ -1,5 +1,7 @@
 #include "tools/assetgen/PipLayout.h"
 
+#include <QTransform>
+
 namespace quor::assetgen {
 
 std::vector<Pip> PipPositions(int rank) {
@@ -28,6 +30,22 @@ std::vector<Pip> PipPositions(int rank) {
     default:
         return {};
     }
+}
+
+QPainterPath PlaceIndex(const QPainterPath& glyphs, double cx, double top, double size) {
+    const QRectF box = glyphs.boundingRect();
+    const double maxWidth = size * 1.05;
+    const double squeeze = box.width() > maxWidth ? maxWidth / box.width() : 1.0;
+    QTransform t;
+    t.translate(cx, top);
+    t.scale(squeeze, size / box.height());
+    t.translate(-box.center().x(), -box.top());
+    return t.map(glyphs);
+}
+
+QRectF IndexPipRect(double cx, double indexTop, double indexSize, double pipSide) {
+    const double pipTop = indexTop + indexSize + indexSize * 0.22;
+    return QRectF(cx - pipSide / 2, pipTop, pipSide, pipSide);
 }
 
 } // namespace quor::assetgen

@@ -132,16 +132,8 @@ void Indices(QPainter& p, const PaintedStyle& s, const Layout& l, int suit, int 
     QFont font = PixelFont(s.indexFamily, l.indexSize / 0.68, s.indexBold);
     QPainterPath glyphs;
     glyphs.addText(0, 0, font, IndexText(rank));
-    const QRectF box = glyphs.boundingRect();
-    const double maxWidth = l.indexSize * 1.05;
-    const double squeeze = box.width() > maxWidth ? maxWidth / box.width() : 1.0;
-    QTransform t;
-    t.translate(l.indexCx, l.indexTop);
-    t.scale(squeeze, l.indexSize / box.height());
-    t.translate(-box.center().x(), -box.top());
-    const QPainterPath placed = t.map(glyphs);
-    const double pipTop = l.indexTop + l.indexSize + l.indexSize * 0.22;
-    const QRectF pipRect(l.indexCx - l.indexPip / 2, pipTop, l.indexPip, l.indexPip);
+    const QPainterPath placed = PlaceIndex(glyphs, l.indexCx, l.indexTop, l.indexSize);
+    const QRectF pipRect = IndexPipRect(l.indexCx, l.indexTop, l.indexSize, l.indexPip);
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
         if (turn == 1) {
