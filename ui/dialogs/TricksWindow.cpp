@@ -1,5 +1,7 @@
 #include "ui/dialogs/TricksWindow.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -148,15 +150,18 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
 TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWindowLook look)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), table_(table), scoring_(scoring) {
     setWindowTitle(DialogText(RowA(11), look.language));
-    setFixedSize(kWidth, kHeight);
+    // On a small screen or over the small window the whole sheet is drawn smaller.
+    scale_ = FitScale(QSize(kWidth, kHeight), parent);
+    const auto scaled = [this](int n) { return int(std::lround(n * scale_)); };
+    setFixedSize(scaled(kWidth), scaled(kHeight));
     setModal(true);
     points_ = TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
     button1_ = MakeDialogButton(this, true);
-    button1_->setGeometry(5, 555, 780, 30);
+    button1_->setGeometry(scaled(5), scaled(555), scaled(780), scaled(30));
     QFont font = DialogFont(look.fontName);
-    font.setPixelSize(20);
+    font.setPixelSize(scaled(20));
     font.setBold(true);
     button1_->setFont(font);
     button1_->setText(DialogText(RowA(26), look.language));
@@ -174,7 +179,8 @@ void TFormDiscard::showEvent(QShowEvent* event) {
 
 void TFormDiscard::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), picture_);
 }
 
 void TFormDiscard::keyPressEvent(QKeyEvent* event) {
