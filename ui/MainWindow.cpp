@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 #include "ui/FontFamilies.h"
 #include "ui/widgets/CardsButton.h"
+#include "ui/widgets/DialogFrame.h"
 #include "ui/widgets/FitCaption.h"
 
 #include "ui/CaptionColours.h"
@@ -79,6 +80,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
     });
     setWindowTitle(Text(RowN(0)));
     standardTexts_.Apply(settings_.Language);
+    qApp->installEventFilter(&dialogFrames_);
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
 

@@ -30,6 +30,7 @@
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
+#include "ui/widgets/DialogFrame.h"
 
 class QPushButton;
 class QLabel;
@@ -235,6 +236,8 @@ class TForm1 : public QWidget, private ITableView {
     std::vector<std::pair<QAction*, RowKey>> popupTexts_;
     // Yes, No, Ok and Cancel of the toolkit's boxes in the game's language.
     StandardTexts standardTexts_;
+    // Dialog frames without minimise and maximise buttons.
+    DialogFrameFilter dialogFrames_;
 };
 
 } // namespace quor
