@@ -38,6 +38,9 @@ class QMenu;
 
 namespace quor {
 
+// The captions of the themed buttons.
+inline const QColor kButtonTextColour{0xC8, 0xAF, 0x32};
+
 class TForm1 : public QWidget, private ITableView {
     Q_OBJECT
   public:
@@ -106,6 +109,8 @@ class TForm1 : public QWidget, private ITableView {
   private:
     void Timer1Timer();
     void ApplyWindowSize();
+    // The background of the menu's or the table's design, loaded when it changes.
+    void LoadDesignBackground(bool themed);
     void ShowMenu(bool rebuild);
     // The window's size for the window mode: fixed and centred, or maximised for full screen.
     void FitWindowToMode();
@@ -203,6 +208,7 @@ class TForm1 : public QWidget, private ITableView {
     bool firstPaintDone_ = false;
     TitlePictures titlePictures_;
     QImage background_;
+    bool backgroundThemed_ = false;
     // Faces and backs of the chosen deck and back set (ui/modules).
     CardPictures deckPictures_;
     QHash<QString, QImage> pictures_;

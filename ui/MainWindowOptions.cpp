@@ -126,11 +126,12 @@ void TForm1::OptionChanged(OptionChange change) {
         update();
         break;
     case OptionChange::Background:
+    case OptionChange::Design:
         LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_,
                        [this](const QString& text) { ShowOptionNotice(text); });
-        update();
-        break;
-    case OptionChange::Design:
+        backgroundThemed_ = settings_.MenuTheme == 1;
+        // The menu's buttons and panels wear the face of the chosen design.
+        if (screen_ == Screen::Menu) ShowMenu(false);
         update();
         break;
     default:

@@ -100,6 +100,14 @@ void TFormOptions::LoadDesign() {
     if ((design_.choice == 2 || design_.choice == 3) && !design_.heading.isNull())
         top = design_.heading.height();
     if (QLayout* l = layout()) l->setContentsMargins(9, top + 4, 9, 9);
+    // The themed design reaches the pages too: gold tabs on the themed ground,
+    // the pages on a light sheet so that every control stays readable.
+    setStyleSheet(design_.choice == 4 ? "QTabWidget::pane { background: rgba(255, 248, 230, 225);"
+                                        " border: 2px solid #C8AF32; border-radius: 6px; }"
+                                        "QTabBar::tab { background: rgba(60, 0, 90, 210); color: #C8AF32;"
+                                        " border: 1px solid #C8AF32; padding: 4px 7px; }"
+                                        "QTabBar::tab:selected { background: #FFF4D8; color: #803232; }"
+                                      : QString());
     update();
 }
 
