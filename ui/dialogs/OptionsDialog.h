@@ -103,6 +103,10 @@ class TFormOptions : public QDialog {
     const QString& FlagPictureName() const { return flagName_; }
     QPushButton* DownloadButton(int which) const { return downloadButtons_[which - 1]; }
     QPushButton* OkButton() const { return okButton_; }
+    // The Design page: menu and table design 1/2 (index 0/1), dialog design 1..4 (index 0..3).
+    QComboBox* MenuDesignList() const { return menuDesign_; }
+    QComboBox* TableDesignList() const { return tableDesign_; }
+    QComboBox* DialogDesignList() const { return dialogDesign_; }
     const QImage& DeckPreviewPicture() const { return previewImage_; }
     // The design 1..4 the dialog is drawn in now.
     int DesignShown() const { return design_.choice; }
