@@ -321,11 +321,12 @@ void TForm1::ShowMenu(bool rebuild) {
         panel->setFont(fixed);
         panel->setAlignment(Qt::AlignCenter);
         if (themed)
-            panel->setStyleSheet(i == 3 ? "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4D8,"
-                                          " stop:1 #E8D8A8); color: #803232; border: 1px solid #C8AF32;"
-                                          " border-radius: 5px;"
-                                        : "background: rgba(60, 0, 90, 170); color: #C8AF32;"
-                                          " border: 1px solid #C8AF32; border-radius: 5px;");
+            panel->setStyleSheet(i == 3
+                                     ? "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4D8,"
+                                       " stop:1 #E8D8A8); color: #803232; border: 1px solid #C8AF32;"
+                                       " border-radius: 5px;"
+                                     : "background: rgba(60, 0, 90, 170); color: #C8AF32;"
+                                       " border: 1px solid #C8AF32; border-radius: 5px;");
         else
             panel->setStyleSheet(i == 3 ? "background: #0000FF; color: white;"
                                         : "background: #000080; color: #00FFFF; border: 1px solid #4040C0;");

@@ -49,11 +49,11 @@ OptionsHost TForm1::MakeOptionsHost() {
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
     host.deckPreview = [](int deck) { return DeckPreview(deck); };
-    host.download = [this](QWidget*, int which) {
-        return DownloadModule(which, QString::fromStdString(settings_.DownloadLocation),
-                              QString::fromStdString(folder_.string()),
-                              [this](const QString& sound) { PlaySound(sound.toStdString(), false); })
-            .ok;
+    host.download = [this](QWidget*, int which, const DownloadProgress& progress) {
+        return DownloadModule(
+            which, QString::fromStdString(settings_.DownloadLocation),
+            QString::fromStdString(folder_.string()),
+            [this](const QString& sound) { PlaySound(sound.toStdString(), false); }, 15000, progress);
     };
     return host;
 }

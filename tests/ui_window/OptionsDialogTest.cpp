@@ -16,14 +16,17 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
+#include "storage/Settings.h"
 #include "ui/MainWindow.h"
-#include <QAbstractButton>
-#include "ui/dialogs/DialogSupport.h"
-#include "ui/widgets/CardsButton.h"
 #include "ui/MenuLayout.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/widgets/CardsButton.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTcpServer>
 
 using namespace quor;
 
@@ -91,6 +94,25 @@ class OptionsDialogTest : public QObject {
         window.StartSeries(6, "Ann", "");
         QCOMPARE(face(window.TableButton7()), DCards);
         QCOMPARE(face(window.TableButton8()), DCards);
+    }
+
+    void aDownloadThatGetsNoAnswerSaysSoOnTheDllPage() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        TSettings s = DefaultSettings();
+        s.DownloadLocation = QString("http://127.0.0.1:%1").arg(closed.serverPort()).toStdString();
+        closed.close();
+        QVERIFY(SaveSettings(folder_ / "Quor.ini", s, false) == SaveResult::Saved);
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            QPushButton* download = dialog.DownloadButton(4); // the calendar of the extras: never built here
+            QVERIFY(download->isEnabled());
+            download->click();
+            QCOMPARE(dialog.FileStateLabel(4)->text(), PhraseIn(RowB(111), 0));
+            QVERIFY(!dialog.FileStateLabel(4)->toolTip().isEmpty());
+            QVERIFY(download->isEnabled()); // the file is still missing: another try is possible
+        });
     }
 
     void aDisabledCardFaceButtonIsDimmed() {

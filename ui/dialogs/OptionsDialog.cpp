@@ -357,11 +357,26 @@ void TFormOptions::ChooseDesign(int menu, int table, int dialog) {
 
 void TFormOptions::Download(int which) {
     if (!host_.download) return;
-    host_.download(this, which);
-    RefreshDownloads();
+    QLabel* state = fileStates_[which - 1];
+    state->setStyleSheet("color: #000080;");
+    state->setText("...");
+    state->repaint();
+    const DownloadResult result = host_.download(this, which, [state](qint64 received, qint64 total) {
+        state->setText(total > 0 ? QString("%1 %").arg(received * 100 / total)
+                                 : QString("%1 KB").arg(received / 1024));
+    });
     RefreshDesign();
     if (host_.changed) host_.changed(OptionChange::Download);
     SyncFromSettings();
+    if (!result.ok) {
+        // The page says why the file did not come; the details go to its hint.
+        state->setStyleSheet("color: #C00000; font-weight: bold;");
+        state->setText(result.noAnswer ? Text(RowB(111)) : Text(RowA(97)));
+        state->setToolTip(result.message);
+    } else {
+        state->setStyleSheet({});
+        state->setToolTip({});
+    }
 }
 
 } // namespace quor
