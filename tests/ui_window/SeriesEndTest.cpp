@@ -23,8 +23,10 @@
 #include "ui/MainWindow.h"
 #include "ui/Phrases.h"
 #include "ui/dialogs/EndGameDialog.h"
+#include "support/WindowPlay.h"
 
 using namespace quor;
+using quor::testing::PlayDealThroughWindow;
 
 namespace {
 
@@ -42,47 +44,6 @@ struct ModalCloser {
         poll.start(20);
     }
 };
-
-// The window point over slot `slot` of a place's hand.
-QPoint SlotPoint(TForm1& window, int place, int slot) {
-    const TableScene& scene = window.Scene();
-    const QRect hand = scene.HandArea(place);
-    return QPoint(hand.left() + scene.SlotX(window.GameTable().State(), place)[slot - 1] + 2,
-                  hand.top() + hand.height() / 2);
-}
-
-// Plays the running deal to its end as the human would: passes in the
-// auction, confirms with the buttons, and plays the first card it may.
-void PlayDealThroughWindow(TForm1& window) {
-    const TGameState& g = window.GameTable().State();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 120000) {
-        QTest::qWait(10);
-        // "Next game" would start the next deal: the deal is over here.
-        if (g.Phase == kPhaseDealOver) break;
-        if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
-            QAbstractButton* ok = auction->VisibleButton(0);
-            QAbstractButton* pass = auction->VisibleButton(38);
-            if (ok->isEnabled())
-                ok->click();
-            else if (pass->isEnabled())
-                pass->click();
-            continue;
-        }
-        QPushButton* b7 = window.TableButton7();
-        if (b7->isVisible() && b7->isEnabled()) {
-            b7->click();
-            continue;
-        }
-        for (int place : {2, 4})
-            for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
-                if (window.GameTable().CardPlayable(place, slot)) {
-                    QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, slot));
-                    break;
-                }
-    }
-}
 
 std::optional<std::string> RosterEntryOf(const std::filesystem::path& folder, const std::string& name) {
     const std::optional<Lines> roster = ReadRoster(folder / kLocalRosterName);

@@ -118,6 +118,10 @@ class TablePlayTest : public QObject {
                 const int before = g.CardsLeft[place];
                 QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, wrong));
                 QCOMPARE(int(g.CardsLeft[place]), before);
+                // The refused card is marked on the table, for a player without sound.
+                QCOMPARE(window.Scene().State().RefusedPlace, place);
+                QCOMPARE(window.Scene().State().RefusedSlot, wrong);
+                QVERIFY(window.Scene().State().RefusedTint > 0);
                 ++refused;
             }
             if (humanCards == 0) {
