@@ -182,7 +182,7 @@ bool EntryFieldsOk(std::string_view line) {
 }
 
 bool RosterFieldsOk(const Lines& lines) {
-    if (lines.size() != kRosterLineCount) return false;
+    if (lines.size() < kRosterLineCount) return false;
     for (int n = 1; n <= kRosterEntries; ++n)
         if (!EntryFieldsOk(lines[n - 1])) return false;
     for (int n = kTopTenFirstLine; n < kTopTenFirstLine + kTopTenLines; ++n)
