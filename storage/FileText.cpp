@@ -141,6 +141,14 @@ int WriteTo(const std::filesystem::path& path, std::string_view bytes, const cha
     return error;
 }
 
+// A temporary file left by a run that was cut off may still be a second name
+// of the file itself (after a link, before the removal): writing through it
+// would change the file in place. The temporary is always a new file.
+int WriteFreshTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+    ::unlink(temporary.c_str());
+    return WriteTo(temporary, bytes, "wbx");
+}
+
 // A rename is only durable once the folder itself is flushed.
 void SyncFolder(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -169,7 +177,7 @@ bool WriteWholeFile(const std::filesystem::path& linkOrFile, std::string_view by
     const std::filesystem::path path = LinkTarget(linkOrFile);
     std::filesystem::path temporary = path;
     temporary += ".new";
-    const int error = WriteTo(temporary, bytes, "wb");
+    const int error = WriteFreshTemporary(temporary, bytes);
     std::error_code ec;
     if (error == 0) {
         // The replacement keeps the permissions the file had.
@@ -182,7 +190,8 @@ bool WriteWholeFile(const std::filesystem::path& linkOrFile, std::string_view by
             return true;
         }
     }
-    if (error != EISDIR) std::filesystem::remove(temporary, ec);
+    // Something that is not our temporary file (a folder) stays as it is.
+    if (error != EISDIR && error != EEXIST) std::filesystem::remove(temporary, ec);
     // A folder we may not write to can still hold a file we may.
     const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
     return folderClosed && FileWritable(path) && WriteTo(path, bytes, "wb") == 0;
@@ -193,7 +202,7 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
     if (NameTaken(path)) return false;
     std::filesystem::path temporary = path;
     temporary += ".new";
-    if (WriteTo(temporary, bytes, "wb") != 0) {
+    if (WriteFreshTemporary(temporary, bytes) != 0) {
         std::filesystem::remove(temporary, ec);
         return false;
     }

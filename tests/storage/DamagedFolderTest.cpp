@@ -231,6 +231,24 @@ TEST(DamagedFolder, AnEmptyFileLeftByACutOffFirstStartIsReplaced) {
     EXPECT_EQ(FileBytes(g.Path() / kStatisticsFileName), "0\r\n");
 }
 
+TEST(DamagedFolder, AStaleTemporaryFileThatNamesTheFileItselfIsNotWrittenThrough) {
+    // A kill between the link of a new file and the removal of its temporary
+    // leaves two names of one file; a later write must still replace the
+    // file whole, never rewrite it in place.
+    TempFolder g;
+    const std::filesystem::path clb = g.Path() / kLocalRosterName, temporary = clb.string() + ".new";
+    PutFile(clb, "old roster");
+    std::filesystem::create_hard_link(clb, temporary);
+    struct stat before {};
+    ASSERT_EQ(::stat(clb.c_str(), &before), 0);
+    ASSERT_TRUE(WriteWholeFile(clb, "new roster"));
+    struct stat after {};
+    ASSERT_EQ(::stat(clb.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(FileBytes(clb), "new roster");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 TEST(DamagedFolder, AKillBetweenHistoryAndRosterIsCompletedByTheNextStart) {
     TempFolder g;
     WriteInitialFiles(g.Path());
