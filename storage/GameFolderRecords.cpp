@@ -116,10 +116,10 @@ void GameFolderRecords::AppendHistory(const TGameState& g, const SeriesSummary& 
         journal.push_back(
             JournalFile{pendingRoster_->network ? kNetworkRosterName : kLocalRosterName, JoinLines(sealed)});
     }
-    const bool journaled = journal.size() == 2 && WriteJournal(folder_, journal);
+    // Without the journal (it could not be written) the two writes still follow in order.
+    if (journal.size() == 2) WriteJournal(folder_, journal);
     lastHistory_ = WriteHistoryPlan(folder_, plan);
     if (!lastHistory_->written) Notify(StorageNoticeKind::HistoryWriteFailed, lastHistory_->path);
-    if (journaled && !pendingRoster_) RemoveJournal(folder_);
 }
 
 bool GameFolderRecords::RosterFollows(const TGameState& g) const {
