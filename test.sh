@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then runs
-# the Qt-free tests again under the address and undefined-behaviour sanitizers.
+# the Qt-free tests again under the address and undefined-behaviour sanitizers,
+# and every file and frame parser under libFuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -16,3 +17,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_QT_FREE_ONLY=O
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
+
+# clang and libFuzzer, Qt-free layers only; QUOR_FUZZ_SECONDS per target (8 targets).
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOR_QT_FREE_ONLY=ON -DQUOR_FUZZ=ON -DQUOR_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target quor_fuzzers
+scripts/fuzz.sh build-fuzz "${QUOR_FUZZ_SECONDS:-15}"

@@ -1,9 +1,10 @@
 #include "storage/FileText.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -100,11 +101,30 @@ std::tm LocalTime(std::time_t t) {
     return result;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Plain POSIX reads: a folder or a device in the file's place is refused,
+    // never read as an endless or failing stream.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -121,12 +141,43 @@ int WriteTo(const std::filesystem::path& path, std::string_view bytes, const cha
     return error;
 }
 
+// A temporary file left by a run that was cut off may still be a second name
+// of the file itself (after a link, before the removal): writing through it
+// would change the file in place. The temporary is always a new file.
+int WriteFreshTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+    ::unlink(temporary.c_str());
+    return WriteTo(temporary, bytes, "wbx");
+}
+
+// A rename is only durable once the folder itself is flushed.
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no link).
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < 16; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(target, ec)) break;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
 } // namespace
 
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteWholeFile(const std::filesystem::path& linkOrFile, std::string_view bytes) {
+    const std::filesystem::path path = LinkTarget(linkOrFile);
     std::filesystem::path temporary = path;
     temporary += ".new";
-    const int error = WriteTo(temporary, bytes, "wb");
+    const int error = WriteFreshTemporary(temporary, bytes);
     std::error_code ec;
     if (error == 0) {
         // The replacement keeps the permissions the file had.
@@ -134,9 +185,13 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
         if (!ec && std::filesystem::exists(status))
             std::filesystem::permissions(temporary, status.permissions(), ec);
         std::filesystem::rename(temporary, path, ec);
-        if (!ec) return true;
+        if (!ec) {
+            SyncFolder(path);
+            return true;
+        }
     }
-    if (error != EISDIR) std::filesystem::remove(temporary, ec);
+    // Something that is not our temporary file (a folder) stays as it is.
+    if (error != EISDIR && error != EEXIST) std::filesystem::remove(temporary, ec);
     // A folder we may not write to can still hold a file we may.
     const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
     return folderClosed && FileWritable(path) && WriteTo(path, bytes, "wb") == 0;
@@ -144,14 +199,34 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
 
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) || ec) return false;
-    std::FILE* probe = std::fopen(path.c_str(), "wbx");
-    if (probe == nullptr) return false;
-    std::fclose(probe);
-    // The file is ours from here on: a failed write leaves no half file behind.
-    if (WriteTo(path, bytes, "wb") == 0) return true;
-    std::filesystem::remove(path, ec);
-    return false;
+    if (NameTaken(path)) return false;
+    std::filesystem::path temporary = path;
+    temporary += ".new";
+    if (WriteFreshTemporary(temporary, bytes) != 0) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    // The whole file appears under its name at once, and never over a file
+    // that came into being meanwhile.
+    bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    if (!linked && errno != EEXIST && !NameTaken(path)) {
+        // A file system without hard links.
+        std::filesystem::rename(temporary, path, ec);
+        linked = !ec;
+    }
+    std::filesystem::remove(temporary, ec);
+    if (linked) SyncFolder(path);
+    return linked;
+}
+
+bool FileIsEmpty(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+bool NameTaken(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool FileWritable(const std::filesystem::path& path) {

@@ -35,15 +35,27 @@ std::string TimeText(const std::tm& t);
 std::string DateText(const std::tm& t);
 std::tm LocalTime(std::time_t t);
 
-// The whole file; nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-// Replaces the file whole: written beside it and renamed over it, or in place
-// when the folder does not allow that. False when nothing could be written;
-// the old file then stays as it was.
+// Larger than any file of the game folder: reads stop there.
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+
+// The whole file; nullopt when it is not a regular file, cannot be read or is
+// longer than `maxBytes`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kMaxFileBytes);
+// Replaces the file whole: written beside it, flushed to the disk and renamed
+// over it, or in place when the folder does not allow that. A symbolic link
+// stays a link: the file it points to is replaced. False when nothing could be
+// written; the old file then stays as it was.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-// Creates the file only when it does not exist yet; false when it exists or
-// cannot be written.
+// Creates the file only when it does not exist yet, whole or not at all;
+// false when it exists or cannot be written.
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+// True for a regular file of no bytes: what a write cut off before its first
+// byte leaves behind.
+bool FileIsEmpty(const std::filesystem::path& path);
+// Something has this name in its folder: a file, a folder, or a link even
+// when it points nowhere.
+bool NameTaken(const std::filesystem::path& path);
 // The file exists and this process may write it.
 bool FileWritable(const std::filesystem::path& path);
 

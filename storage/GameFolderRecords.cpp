@@ -22,7 +22,20 @@ GameKind KindOf(const TGameState& g) {
 } // namespace
 
 GameFolderRecords::GameFolderRecords(std::filesystem::path gameFolder)
-    : folder_(std::move(gameFolder)), clock_([] { return std::time(nullptr); }) {}
+    : folder_(std::move(gameFolder)), clock_([] { return std::time(nullptr); }) {
+    for (const std::filesystem::path& failed : CompleteJournal(folder_).failed) {
+        const bool history = failed.parent_path().filename() == "History";
+        heldNotices_.push_back(StorageNotice{
+            history ? StorageNoticeKind::HistoryWriteFailed : StorageNoticeKind::RosterWriteFailed, failed});
+    }
+}
+
+void GameFolderRecords::SetNoticeSink(std::function<void(const StorageNotice&)> sink) {
+    sink_ = std::move(sink);
+    if (!sink_) return;
+    for (const StorageNotice& notice : heldNotices_) sink_(notice);
+    heldNotices_.clear();
+}
 
 std::filesystem::path GameFolderRecords::RosterPath(bool networkRoster) const {
     return folder_ / (networkRoster ? kNetworkRosterName : kLocalRosterName);
@@ -44,9 +57,11 @@ std::optional<std::string> GameFolderRecords::ReadRecordLine(int slot, bool netw
                                                              std::string& path) {
     path = RosterPath(networkRoster).string();
     std::optional<std::string> line;
-    if (const std::optional<std::string> bytes = ReadWholeFile(path); bytes && slot >= 1) {
+    if (const std::optional<std::string> bytes = ReadWholeFile(path, kMaxRosterBytes); bytes && slot >= 1) {
         Lines lines = SplitLines(*bytes);
-        if (static_cast<std::size_t>(slot) <= lines.size()) line = std::move(lines[slot - 1]);
+        // An entry whose fields do not hold what they may cannot start a series.
+        if (static_cast<std::size_t>(slot) <= lines.size() && EntryFieldsOk(lines[slot - 1]))
+            line = std::move(lines[slot - 1]);
     }
     if (line) {
         seriesSlot_ = slot;
@@ -60,12 +75,13 @@ void GameFolderRecords::OpenHistoryRecord() {
     seriesSlot_ = 0;
     seriesName_.clear();
     seriesPasswordCode_.clear();
+    pendingRoster_.reset();
 }
 
 std::string GameFolderRecords::SeriesName(const TGameState& g) const {
     if (g.PlayerSlot >= 1 && g.PlayerSlot <= kRosterEntries && seriesSlot_ == g.PlayerSlot)
         return seriesName_;
-    return PaddedRight(Utf8ToCp1251Lossy(g.PlayerName), kNameWidth);
+    return RosterNameField(g.PlayerName);
 }
 
 void GameFolderRecords::AppendHistory(const TGameState& g, const SeriesSummary& s) {
@@ -86,8 +102,45 @@ void GameFolderRecords::AppendHistory(const TGameState& g, const SeriesSummary& 
     record.HKon = s.deals;
     record.HRes = s.balance;
     record.HRei = s.rating;
-    lastHistory_ = quor::AppendHistory(folder_, {record}, clock_());
+
+    // History and roster go to the disk through the journal: a kill between
+    // the two writes is completed by the next start.
+    const HistoryAppendPlan plan = PlanHistoryAppend(folder_, {record}, clock_());
+    pendingRoster_ = RosterFollows(g) ? PrepareRoster(g, s) : std::nullopt;
+    std::vector<JournalFile> journal;
+    if (!plan.bytes.empty())
+        journal.push_back(JournalFile{"History/" + plan.target.path.filename().string(), plan.bytes});
+    if (pendingRoster_ && writable_[pendingRoster_->network ? 1 : 0]) {
+        Lines sealed = pendingRoster_->lines;
+        SealRoster(sealed);
+        journal.push_back(
+            JournalFile{pendingRoster_->network ? kNetworkRosterName : kLocalRosterName, JoinLines(sealed)});
+    }
+    // Without the journal (it could not be written) the two writes still follow in order.
+    if (journal.size() == 2) WriteJournal(folder_, journal);
+    lastHistory_ = WriteHistoryPlan(folder_, plan);
     if (!lastHistory_->written) Notify(StorageNoticeKind::HistoryWriteFailed, lastHistory_->path);
+}
+
+bool GameFolderRecords::RosterFollows(const TGameState& g) const {
+    // The series end books the roster after the history exactly for these.
+    return g.AccountMode <= 2 && !g.IsTournamentTable() && g.PlayerSlot >= 1 && g.PlayerSlot <= 6;
+}
+
+std::optional<GameFolderRecords::PendingRoster> GameFolderRecords::PrepareRoster(const TGameState& g,
+                                                                                 const SeriesSummary& s) {
+    const bool network = s.networkRoster;
+    std::optional<Lines> lines = ReadRoster(RosterPath(network));
+    if (!lines) return std::nullopt;
+    const bool fromRoster = g.PlayerSlot <= kRosterEntries && seriesSlot_ == g.PlayerSlot;
+    const std::string passwordCode = fromRoster ? seriesPasswordCode_ : PasswordCode(newPlayerPassword_);
+    const std::string entry = EntryLine(SeriesName(g), s.rating, s.dealNo, s.newTotal, passwordCode);
+    RemoveEntry(*lines, g.PlayerSlot);
+    PendingRoster pending;
+    pending.network = network;
+    pending.topTen = InsertEntry(*lines, entry, s.newTotal);
+    pending.lines = std::move(*lines);
+    return pending;
 }
 
 void GameFolderRecords::RecordDealStatistics(const TGameState& g) {
@@ -104,20 +157,19 @@ int GameFolderRecords::FinishSeriesRecord(const TGameState& g, const SeriesSumma
     // The account's series go to the service, a tournament's to the tournament.
     result_ = TopTenResult{};
     if (g.PlayerSlot < 1 || g.PlayerSlot > 6) return 0;
-    const bool network = s.networkRoster;
-    std::optional<Lines> lines = ReadRoster(RosterPath(network));
-    if (!lines) {
-        Notify(StorageNoticeKind::RosterUnreadable, RosterPath(network));
+    std::optional<PendingRoster> pending = std::move(pendingRoster_);
+    pendingRoster_.reset();
+    if (!pending || pending->network != s.networkRoster) pending = PrepareRoster(g, s);
+    if (!pending) {
+        Notify(StorageNoticeKind::RosterUnreadable, RosterPath(s.networkRoster));
+        RemoveJournal(folder_);
         return 0;
     }
-    const bool fromRoster = g.PlayerSlot <= kRosterEntries && seriesSlot_ == g.PlayerSlot;
-    const std::string passwordCode = fromRoster ? seriesPasswordCode_ : PasswordCode(newPlayerPassword_);
-    const std::string entry = EntryLine(SeriesName(g), s.rating, s.dealNo, s.newTotal, passwordCode);
-    RemoveEntry(*lines, g.PlayerSlot);
-    const std::optional<TopTenResult> topTen = InsertEntry(*lines, entry, s.newTotal);
-    if (topTen) result_ = *topTen;
-    Write(network, *lines);
-    return topTen ? topTen->ResultPlace : 0;
+    if (pending->topTen) result_ = *pending->topTen;
+    Write(pending->network, pending->lines);
+    // Written or reported: the journal has done its work.
+    RemoveJournal(folder_);
+    return pending->topTen ? pending->topTen->ResultPlace : 0;
 }
 
 void GameFolderRecords::RemovePlayer(int slot, bool networkRoster) {

@@ -15,6 +15,7 @@
 #include "storage/HistoryFile.h"
 #include "storage/RosterEdits.h"
 #include "storage/RosterFile.h"
+#include "storage/SeriesJournal.h"
 #include "storage/StatisticsFile.h"
 
 namespace quor {
@@ -43,6 +44,8 @@ enum class ChangeNameOutcome { Changed, NoEntry, Unreadable, Skipped, WriteFaile
 
 class GameFolderRecords : public IPlayerRecords {
   public:
+    // Completes the end of a series that a kill cut off (see SeriesJournal);
+    // what could not be written is reported once the notice sink is set.
     explicit GameFolderRecords(std::filesystem::path gameFolder);
 
     const std::filesystem::path& Folder() const { return folder_; }
@@ -72,7 +75,7 @@ class GameFolderRecords : public IPlayerRecords {
                                  int* newSlot = nullptr);
 
     // Where failures go: the window shows them in its notice box.
-    void SetNoticeSink(std::function<void(const StorageNotice&)> sink) { sink_ = std::move(sink); }
+    void SetNoticeSink(std::function<void(const StorageNotice&)> sink);
     // The clock of the history records; the system clock unless set.
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
 
@@ -92,6 +95,17 @@ class GameFolderRecords : public IPlayerRecords {
     std::function<void(const StorageNotice&)> sink_;
     std::function<std::time_t()> clock_;
     std::string newPlayerPassword_;
+    // The roster a series end will write, prepared with its history record.
+    struct PendingRoster {
+        bool network = false;
+        Lines lines;
+        std::optional<TopTenResult> topTen;
+    };
+    std::optional<PendingRoster> PrepareRoster(const TGameState& g, const SeriesSummary& s);
+    bool RosterFollows(const TGameState& g) const;
+
+    std::vector<StorageNotice> heldNotices_;
+    std::optional<PendingRoster> pendingRoster_;
     // The entry the running series started from: its name and password code.
     int seriesSlot_ = 0;
     std::string seriesName_;

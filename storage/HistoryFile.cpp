@@ -45,37 +45,52 @@ std::filesystem::path HistoryFilePath(const std::filesystem::path& gameFolder, i
 
 HistoryFileStatus VerifyHistoryFile(const std::filesystem::path& gameFolder, int number) {
     const std::filesystem::path path = HistoryFilePath(gameFolder, number);
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxHistoryBytes);
     if (!bytes) return {};
     const HistoryCheck check = CheckHistoryText(*bytes);
     return HistoryFileStatus{check.intact, check.records, FileDate(path)};
 }
 
-HistoryAppendResult AppendHistory(const std::filesystem::path& gameFolder, const std::vector<HisStr>& records,
-                                  std::time_t now) {
-    HistoryAppendResult result;
+HistoryAppendPlan PlanHistoryAppend(const std::filesystem::path& gameFolder,
+                                    const std::vector<HisStr>& records, std::time_t now) {
+    HistoryAppendPlan plan;
     const std::tm when = LocalTime(now);
     for (int n = 1; n <= kHistoryMaxFiles; ++n) {
         const std::filesystem::path path = HistoryFilePath(gameFolder, n);
-        const std::optional<std::string> bytes = ReadWholeFile(path);
+        const std::optional<std::string> bytes = ReadWholeFile(path, kMaxHistoryBytes);
         const HistoryCheck check = bytes ? CheckHistoryText(*bytes) : HistoryCheck{};
         if (check.intact && check.records >= kHistoryRecordsPerFile) continue;
 
-        result.fileNumber = n;
-        result.path = path;
+        plan.target.fileNumber = n;
+        plan.target.path = path;
         std::error_code ec;
-        std::filesystem::create_directories(HistoryFolder(gameFolder), ec);
-        if (!check.intact && std::filesystem::exists(path, ec)) {
+        if (!check.intact && NameTaken(path)) {
             // The records of a damaged file are not ours to throw away.
-            result.movedAside = MoveAside(path);
-            if (!result.movedAside) return result;
+            plan.target.movedAside = MoveAside(path);
+            if (!plan.target.movedAside) return plan;
         }
         const std::optional<std::string_view> existing =
             check.intact ? std::optional<std::string_view>(*bytes) : std::nullopt;
-        result.written = WriteWholeFile(path, AppendHistoryText(existing, records, when));
-        return result;
+        std::string text = AppendHistoryText(existing, records, when);
+        // A file that would fail its own check is never written over a good one.
+        if (CheckHistoryText(text).intact) plan.bytes = std::move(text);
+        return plan;
     }
+    return plan;
+}
+
+HistoryAppendResult WriteHistoryPlan(const std::filesystem::path& gameFolder, const HistoryAppendPlan& plan) {
+    HistoryAppendResult result = plan.target;
+    if (plan.bytes.empty()) return result;
+    std::error_code ec;
+    std::filesystem::create_directories(HistoryFolder(gameFolder), ec);
+    result.written = WriteWholeFile(plan.target.path, plan.bytes);
     return result;
+}
+
+HistoryAppendResult AppendHistory(const std::filesystem::path& gameFolder, const std::vector<HisStr>& records,
+                                  std::time_t now) {
+    return WriteHistoryPlan(gameFolder, PlanHistoryAppend(gameFolder, records, now));
 }
 
 std::vector<HistoryFileEntry> ListHistoryFiles(const std::filesystem::path& gameFolder) {
@@ -91,7 +106,8 @@ std::vector<HistoryFileEntry> ListHistoryFiles(const std::filesystem::path& game
 }
 
 std::vector<HistoryRow> ReadHistoryRows(const std::filesystem::path& gameFolder, int number) {
-    const std::optional<std::string> bytes = ReadWholeFile(HistoryFilePath(gameFolder, number));
+    const std::optional<std::string> bytes =
+        ReadWholeFile(HistoryFilePath(gameFolder, number), kMaxHistoryBytes);
     if (!bytes || !CheckHistoryText(*bytes).intact) return {};
     return HistoryRowsOfText(*bytes);
 }

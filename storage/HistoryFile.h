@@ -12,6 +12,8 @@
 namespace quor {
 
 inline constexpr int kHistoryMaxFiles = 9999;
+// 840 records of 116 bytes and the closing lines fit well within this.
+inline constexpr std::size_t kMaxHistoryBytes = 1u << 20;
 
 std::filesystem::path HistoryFolder(const std::filesystem::path& gameFolder);
 // "Quor_I0001.hst" for number 1.
@@ -32,6 +34,18 @@ struct HistoryAppendResult {
     // A file that failed its check is kept under its name + ".bad" + a number.
     std::optional<std::filesystem::path> movedAside;
 };
+// What an append will write: the file and its whole new text. Finding the
+// file moves a damaged one aside already; `bytes` is empty when no file could
+// be chosen or the new text would fail its own check.
+struct HistoryAppendPlan {
+    HistoryAppendResult target; // written still false
+    std::string bytes;
+};
+HistoryAppendPlan PlanHistoryAppend(const std::filesystem::path& gameFolder,
+                                    const std::vector<HisStr>& records, std::time_t now);
+// Writes the planned text (creating the folder); the result of the append.
+HistoryAppendResult WriteHistoryPlan(const std::filesystem::path& gameFolder, const HistoryAppendPlan& plan);
+
 // Appends to the first intact file with room, or starts a new file at the
 // first number that is missing or fails its check.
 HistoryAppendResult AppendHistory(const std::filesystem::path& gameFolder, const std::vector<HisStr>& records,

@@ -45,8 +45,13 @@ HistorySums HistoryLineSums(std::string_view line) {
 }
 
 std::string HistoryRecordLine(const HisStr& r, const std::tm& when) {
+    // Names come from the roster and from the peers of a network table: a
+    // control character there would split or shift the line.
+    std::string name = r.HName;
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     std::string body = AlignedRight(TimeText(when), 5) + AlignedRight(DateText(when), 10) +
-                       PaddedRight(r.HName, kHistoryNameWidth) + NumberField(std::clamp(r.HKon, 0, 999), 3) +
+                       PaddedRight(name, kHistoryNameWidth) + NumberField(std::clamp(r.HKon, 0, 999), 3) +
                        NumberField(std::clamp<long long>(r.HRes, -999999999LL, 9999999999LL), 10) +
                        AlignedRight(RatingText(r.HRei, 10), 10) + static_cast<char>(r.Ac) +
                        std::string(9, '#');
@@ -64,12 +69,22 @@ std::string HistorySealLine() {
 std::string HistoryTotalLine(const Lines& lines) {
     long long t1 = 0, t2 = 0, t3 = 0;
     for (const std::string& line : lines) {
-        t1 += ParseInteger(FieldAt(line, 100, 5)).value_or(0);
-        t2 += ParseInteger(FieldAt(line, 105, 5)).value_or(0);
-        t3 += ParseInteger(FieldAt(line, 110, 5)).value_or(0);
+        const HistorySums s = HistoryLineSums(line);
+        t1 += s.s1;
+        t2 += s.s2;
+        t3 += s.s3;
     }
     return Digits(t1, 10) + Digits(t2, 10) + Digits(t3, 10);
 }
+
+namespace {
+
+// The line's stored S1, S2 and S3 (positions 100..114) are its own sums.
+bool StoredSumsMatch(std::string_view line, const HistorySums& s) {
+    return line.substr(99, 15) == Digits(s.s1, 5) + Digits(s.s2, 5) + Digits(s.s3, 5);
+}
+
+} // namespace
 
 HistoryCheck CheckHistoryText(std::string_view bytes) {
     const Lines lines = SplitLines(bytes);
@@ -77,8 +92,9 @@ HistoryCheck CheckHistoryText(std::string_view bytes) {
     HistorySums running;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.size() < kHistoryLineWidth) return HistoryCheck{};
+        if (line.size() != kHistoryLineWidth) return HistoryCheck{};
         const HistorySums s = HistoryLineSums(line);
+        if (!StoredSumsMatch(line, s)) return HistoryCheck{};
         running.s1 += s.s1;
         running.s2 += s.s2;
         running.s3 += s.s3;

@@ -36,14 +36,17 @@ HistorySums HistoryLineSums(std::string_view line);
 // Time, date, name, deals, result, rating, kind tag and the line's own sums.
 std::string HistoryRecordLine(const HisStr& record, const std::tm& when);
 std::string HistorySealLine();
-// The sums of the stored fields of the given record lines and seal line, 10 digits each.
+// The sums of the given record lines and seal line, 10 digits each. The sums
+// are computed from the characters, not taken from the stored fields: a line
+// whose fields were damaged must not carry its damage into the total.
 std::string HistoryTotalLine(const Lines& linesWithSeal);
 
 struct HistoryCheck {
     bool intact = false;
     int records = 0;
 };
-// Running sums over every line up to the first seal line against the total line after it.
+// Running sums over every line up to the first seal line against the total
+// line after it; every line must be 114 characters and carry its own sums.
 HistoryCheck CheckHistoryText(std::string_view bytes);
 
 // The file after appending: the record lines of `existing` (an intact file;

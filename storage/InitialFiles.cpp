@@ -20,8 +20,13 @@ InitialFilesResult WriteInitialFiles(const std::filesystem::path& gameFolder) {
     };
     for (const auto& [name, bytes] : files) {
         const std::filesystem::path path = gameFolder / name;
-        if (std::filesystem::exists(path, ec)) continue;
-        (WriteNewFile(path, bytes) ? result.written : result.failed).push_back(path);
+        // An empty file is what a start cut off before its first write left:
+        // it holds nothing to keep.
+        const bool written = FileIsEmpty(path) ? WriteWholeFile(path, bytes) : WriteNewFile(path, bytes);
+        if (written)
+            result.written.push_back(path);
+        else if (!NameTaken(path))
+            result.failed.push_back(path);
     }
     return result;
 }

@@ -13,7 +13,8 @@ struct InitialFilesResult {
 
 // Writes "Quor.clb", "Quor.net" (five empty entries, our top ten, sealed) and
 // "Quor.sta" (nine zeros and their checksum) where they are missing; an
-// existing file is never touched. Creates the folder when needed.
+// existing file is never touched, unless it is empty. Each file appears
+// whole or not at all. Creates the folder when needed.
 InitialFilesResult WriteInitialFiles(const std::filesystem::path& gameFolder);
 
 } // namespace quor

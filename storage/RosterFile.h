@@ -30,7 +30,11 @@ struct RosterStartCheck {
     bool AnnounceAtStart() const { return flags.size() < 9 || flags.substr(6, 3) != "idd"; }
 };
 
-// The check of the file's text alone (writable left false).
+// No roster comes near this size; a larger file is refused unread.
+inline constexpr std::size_t kMaxRosterBytes = 64u << 10;
+
+// The check of the file's text alone (writable left false). Checksums that
+// match over fields that cannot hold what they do make the file incorrect too.
 RosterStartCheck CheckRosterText(const std::string& bytes);
 RosterStartCheck CheckRosterAtStart(const std::filesystem::path& path);
 
@@ -44,7 +48,8 @@ enum class WriteOutcome {
     Failed,  // "Error of disk writing!"; the old file stays
 };
 
-// Recomputes line 17's checksums and writes the 17 lines.
+// Recomputes line 17's checksums and writes the 17 lines; a line holding a
+// line end is refused (Failed), as it would split the file.
 WriteOutcome WriteRoster(const std::filesystem::path& path, Lines lines, bool writable = true);
 
 } // namespace quor

@@ -48,6 +48,27 @@ std::optional<std::string> DecodePassword(std::string_view code) {
     return password;
 }
 
+bool ValidRosterName(std::string_view cp1251) {
+    if (cp1251.empty() || cp1251.size() > static_cast<std::size_t>(kNameWidth)) return false;
+    if (cp1251.find_first_not_of(' ') == std::string_view::npos) return false;
+    return std::none_of(cp1251.begin(), cp1251.end(), [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
+bool ValidRosterNameUtf8(std::string_view utf8) {
+    const std::optional<std::string> bytes = Utf8ToCp1251(std::string(utf8));
+    return bytes && ValidRosterName(*bytes);
+}
+
+std::string RosterNameField(std::string_view utf8) {
+    std::string bytes = Utf8ToCp1251Lossy(std::string(utf8));
+    for (char& c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F) c = ' ';
+    return PaddedRight(bytes, kNameWidth);
+}
+
 std::string EmptyEntry() {
     return std::string(37, '#') + " " + std::string(21, '#');
 }
@@ -58,7 +79,10 @@ bool EntryIsEmpty(std::string_view line) {
 
 std::string EntryLine(std::string_view name, double rating, long long deals, long long score,
                       std::string_view passwordCode) {
-    return PaddedRight(name, kNameWidth) + RatingSixText(std::clamp(rating, -99.99, 99.99)) +
+    std::string field = PaddedRight(name, kNameWidth);
+    for (char& c : field)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F) c = ' ';
+    return field + RatingSixText(std::clamp(rating, -99.99, 99.99)) +
            NumberField(std::clamp(deals, 0LL, 9999999LL), 7) + " " + ScoreField(score) +
            PaddedRight(passwordCode, 3 * kPasswordLength);
 }
@@ -117,12 +141,54 @@ RosterSums RosterChecksums(const Lines& lines) {
 namespace {
 
 std::string SumsText(const RosterSums& s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%06d%06d%06d", s.c1 % 1000000, s.c2 % 1000000, s.c3 % 1000000);
+    char text[40];
+    std::snprintf(text, sizeof text, "%06lld%06lld%06lld", s.c1 % 1000000, s.c2 % 1000000, s.c3 % 1000000);
     return text;
 }
 
+bool NumberWithin(std::string_view field, long long lo, long long hi) {
+    const std::optional<long long> v = ParseInteger(field);
+    return v && *v >= lo && *v <= hi;
+}
+
+// "##########" while unset; else blanks, a "-", digits and one comma, within -99.99..99.99.
+bool RatingFieldOk(std::string_view field) {
+    if (field.find_first_not_of('#') == std::string_view::npos) return true;
+    if (field.find_first_not_of(" -0123456789,") != std::string_view::npos) return false;
+    if (std::count(field.begin(), field.end(), ',') > 1 || std::count(field.begin(), field.end(), '-') > 1)
+        return false;
+    if (field.find_first_of("0123456789") == std::string_view::npos) return false;
+    const double rating = ParseRating(std::string(field));
+    return rating >= -99.99 && rating <= 99.99;
+}
+
+bool TopTenLineOk(std::string_view line) {
+    const std::string name = FieldAt(line, 1, kNameWidth);
+    const bool nameOk = std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+    });
+    return nameOk && NumberWithin(FieldAt(line, kNameWidth + 1, 6), kScoreFieldMin, kScoreFieldMax);
+}
+
 } // namespace
+
+bool EntryFieldsOk(std::string_view line) {
+    // The widths themselves are the layout check's; here each field is read where it stands.
+    if (EntryIsEmpty(line)) return true;
+    return ValidRosterName(FieldAt(line, 1, kNameWidth)) && RatingFieldOk(FieldAt(line, 21, 10)) &&
+           NumberWithin(FieldAt(line, 31, 7), 0, 9999999) &&
+           NumberWithin(FieldAt(line, 39, 6), kScoreFieldMin, kScoreFieldMax) &&
+           DecodePassword(FieldAt(line, 45, 3 * kPasswordLength)).has_value();
+}
+
+bool RosterFieldsOk(const Lines& lines) {
+    if (lines.size() < kRosterLineCount) return false;
+    for (int n = 1; n <= kRosterEntries; ++n)
+        if (!EntryFieldsOk(lines[n - 1])) return false;
+    for (int n = kTopTenFirstLine; n < kTopTenFirstLine + kTopTenLines; ++n)
+        if (!TopTenLineOk(lines[n - 1])) return false;
+    return true;
+}
 
 void SealRoster(Lines& lines) {
     lines.resize(std::max<std::size_t>(lines.size(), kRosterLineCount));

@@ -42,6 +42,15 @@ std::string PasswordCode(std::string_view password);
 // The password back from its 15 digits, trailing blanks removed; nullopt for a malformed code.
 std::optional<std::string> DecodePassword(std::string_view code);
 
+// A name a roster line can hold: 1..20 bytes of the code page, not all
+// blanks, no control characters (a line end would split the line).
+bool ValidRosterName(std::string_view cp1251);
+// The same check on UTF-8 text (what the dialogs and the command line give).
+bool ValidRosterNameUtf8(std::string_view utf8);
+// The name as a roster line holds it: code page 1251, control characters
+// replaced by blanks, padded or cut to 20.
+std::string RosterNameField(std::string_view utf8);
+
 // 37 "#", a blank and 21 "#".
 std::string EmptyEntry();
 // An entry nobody holds: character 33 is "#".
@@ -69,7 +78,7 @@ struct TopTenRow {
 std::vector<TopTenRow> TopTenRows(const Lines& lines);
 
 struct RosterSums {
-    int c1 = 0, c2 = 0, c3 = 0;
+    long long c1 = 0, c2 = 0, c3 = 0;
 };
 // Over lines 1..16 taken as one string: all bytes, the even positions, the positions divisible by 3.
 RosterSums RosterChecksums(const Lines& lines);
@@ -78,6 +87,11 @@ void SealRoster(Lines& lines);
 
 // 17 lines of the widths 59 (x5), 26 (x10), 28 and 28.
 bool RosterLayoutOk(const Lines& lines);
+// An entry whose fields all hold what they may: empty, or a name, a rating
+// within -99.99..99.99, deals 0..9999999, a score and a password code.
+bool EntryFieldsOk(std::string_view line);
+// Every entry and every top-ten line holds what its fields may.
+bool RosterFieldsOk(const Lines& lines);
 bool RosterSignatureOk(const Lines& lines);
 bool RosterChecksumsMatch(const Lines& lines);
 

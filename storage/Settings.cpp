@@ -16,8 +16,25 @@ std::optional<int> NumberIn(std::string_view text, int lo, int hi) {
 std::string FromFile(std::string_view bytes) {
     return Cp1251ToUtf8(bytes);
 }
+
+// A text value of at most `width` bytes without control characters.
+bool TextFits(std::string_view bytes, std::size_t width) {
+    if (bytes.size() > width) return false;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F) return false;
+    return true;
+}
+
+// Sets `target` from the line when it fits.
+void TakeText(std::string& target, std::string_view bytes, std::size_t width) {
+    if (TextFits(bytes, width)) target = FromFile(bytes);
+}
+// A line end inside a value would shift every later line of the file.
 std::string ToFile(const std::string& utf8) {
-    return Utf8ToCp1251Lossy(utf8);
+    std::string bytes = Utf8ToCp1251Lossy(utf8);
+    for (char& c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return bytes;
 }
 
 void ParseGeneralFlags(const std::string& f, TSettings& s) {
@@ -67,33 +84,34 @@ void ParseCascade(const Lines& lines, TSettings& s) {
     const auto line = [&](int n) -> const std::string& { return lines[n - 1]; };
     for (int n = 10; n <= 13; ++n)
         if (line(n).size() <= 1) return;
-    for (int i = 0; i < 4; ++i) s.FontNames[i] = FromFile(line(10 + i));
+    for (int i = 0; i < 4; ++i) TakeText(s.FontNames[i], line(10 + i), kFontNameWidth);
     for (int n = 14; n <= 17; ++n)
         if (line(n).empty()) return;
     for (int i = 0; i < 4; ++i)
         if (const auto p = NumberIn(line(14 + i), 50, 150)) s.FontPercent[i] = *p;
     if (line(18).empty() || line(19).empty()) return;
-    s.PeerAddress = FromFile(line(19));
+    TakeText(s.PeerAddress, line(19), kPeerAddressWidth);
     if (line(20).empty()) return;
-    s.PeerPort = FromFile(line(20));
+    if (NumberIn(line(20), 1, 65535) && line(20).size() <= 5) s.PeerPort = line(20);
     if (line(21).empty() || line(22).size() < 3) return;
     const auto picture = NumberIn(line(22).substr(0, 2), 0, 10);
     const auto colour = NumberIn(line(22).substr(2, 1), 0, 6);
     if (picture && colour) s.BackgroundPicture = *picture, s.BackgroundColour = *colour;
     if (line(23).empty() || line(24).empty()) return;
-    s.PlayerName = FromFile(line(24));
+    if (line(24).find_first_not_of(' ') != std::string::npos)
+        TakeText(s.PlayerName, line(24), kPlayerNameWidth);
     if (line(26).empty()) return;
-    s.RecordsServiceAddress = line(26);
+    if (TextFits(line(26), kServiceAddressWidth)) s.RecordsServiceAddress = line(26);
     if (line(27).empty()) return;
-    s.OnlineNick = FromFile(line(27).substr(0, 12));
+    TakeText(s.OnlineNick, line(27).substr(0, 12), 12);
     if (line(28).empty()) return;
     if (ValidOnlineCountry(line(28))) s.OnlineCountry = line(28);
     if (line(29).empty()) return;
-    s.OnlineCity = FromFile(line(29).substr(0, 15));
+    TakeText(s.OnlineCity, line(29).substr(0, 15), 15);
     if (line(30).empty()) return;
     s.OnlineSex = (line(30)[0] == 'W') ? "W" : "M";
     if (line(31).empty()) return;
-    s.StatsServiceAddress = line(31);
+    if (TextFits(line(31), kServiceAddressWidth)) s.StatsServiceAddress = line(31);
     if (line(33).empty()) return;
     s.GifRecording = line(33) == "\xE8";
     if (line(34).empty()) return;
@@ -178,8 +196,8 @@ Lines SettingsLines(const TSettings& s) {
 }
 
 TSettings LoadSettings(const std::filesystem::path& path) {
-    std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) text = ReadWholeFile(path);
+    std::optional<std::string> text = ReadWholeFile(path, kMaxSettingsBytes);
+    if (!text) text = ReadWholeFile(path, kMaxSettingsBytes);
     if (!text) return DefaultSettings();
     Lines lines = SplitLines(*text);
     if (lines.size() > 35) lines.resize(35);

@@ -62,8 +62,17 @@ struct TSettings {
 // The defaults, with the built-in service addresses in their stored form.
 TSettings DefaultSettings();
 
+// A settings file is a few hundred bytes; a larger one is not read.
+inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;
+// The longest texts a line may give: a font family, a peer address, a service address.
+inline constexpr std::size_t kFontNameWidth = 64;
+inline constexpr std::size_t kPeerAddressWidth = 255;
+inline constexpr std::size_t kServiceAddressWidth = 1024;
+inline constexpr std::size_t kPlayerNameWidth = 20;
+
 // The settings from the lines of a file, by the cascade of the file's layout:
-// anything missing or out of range keeps its default.
+// anything missing, out of range, too long or holding control characters
+// keeps its default.
 TSettings ParseSettings(const Lines& lines);
 // The 35 lines of the file.
 Lines SettingsLines(const TSettings& s);

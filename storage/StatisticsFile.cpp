@@ -104,13 +104,15 @@ std::vector<StatisticsRow> StatisticsRows(const StatisticsCounters& c) {
 }
 
 StatisticsStatus VerifyStatistics(const std::filesystem::path& gameFolder) {
-    const std::optional<std::string> bytes = ReadWholeFile(gameFolder / kStatisticsFileName);
+    const std::optional<std::string> bytes =
+        ReadWholeFile(gameFolder / kStatisticsFileName, kMaxStatisticsBytes);
     if (!bytes) return StatisticsStatus::Missing;
     return CheckStatisticsText(*bytes);
 }
 
 std::optional<StatisticsCounters> ReadStatistics(const std::filesystem::path& gameFolder) {
-    const std::optional<std::string> bytes = ReadWholeFile(gameFolder / kStatisticsFileName);
+    const std::optional<std::string> bytes =
+        ReadWholeFile(gameFolder / kStatisticsFileName, kMaxStatisticsBytes);
     if (!bytes) return std::nullopt;
     return ParseStatistics(*bytes);
 }

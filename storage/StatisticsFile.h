@@ -13,6 +13,8 @@
 namespace quor {
 
 inline constexpr const char* kStatisticsFileName = "Quor.sta";
+// Ten short lines; anything larger is not a statistics file.
+inline constexpr std::size_t kMaxStatisticsBytes = 4096;
 
 // Lines 1..9 in file order: West-East declared won, lost, deals; North the
 // same; South the same. Index 0 is line 1.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/RosterFormat.h"
 #include "ui/Phrases.h"
 #include "ui/widgets/CardsButton.h"
 
@@ -23,7 +24,9 @@ QString Text(RowKey row, int language) {
 
 QString CheckWelcome(int language, bool newPlayer, const QString& name, const QString& password,
                      const QString& passwordAgain, const QString& storedPassword) {
-    if (name.trimmed().isEmpty()) return Text(RowA(130), language);
+    // Only a name that a roster line can hold: a line end would split the file.
+    if (name.trimmed().isEmpty() || !ValidRosterNameUtf8(name.trimmed().toStdString()))
+        return Text(RowA(130), language);
     if (newPlayer && password != passwordAgain) return Text(RowA(131), language);
     // The stored password is padded with blanks to five characters.
     if (!newPlayer && password.leftJustified(5, ' ') != storedPassword.leftJustified(5, ' '))

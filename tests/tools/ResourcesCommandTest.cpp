@@ -94,7 +94,14 @@ TEST(Resources, DamagedOrMissingFilesAreReportedNotCrashedOn) {
     std::string selfLoop = tiny.bytes;
     // The "png" folder names the root as its first child.
     selfLoop[tiny.treeAt + 14 + 10 + 3] = 0;
-    const std::string cases[] = {"", "MZ not a module at all", tiny.bytes.substr(0, 30), selfLoop};
+    // A valid header over a picture whose data lies outside the file, and one whose length does.
+    std::string farData = tiny.bytes, longData = tiny.bytes;
+    farData[tiny.treeAt + 2 * 14 + 10] = 0x7F;
+    const std::size_t dataAt = (std::uint8_t(tiny.bytes[12]) << 24) | (std::uint8_t(tiny.bytes[13]) << 16) |
+                               (std::uint8_t(tiny.bytes[14]) << 8) | std::uint8_t(tiny.bytes[15]);
+    longData[dataAt] = 0x7F;
+    const std::string cases[] = {
+        "", "MZ not a module at all", tiny.bytes.substr(0, 30), selfLoop, farData, longData};
     for (const std::string& bytes : cases) {
         EXPECT_THROW(ResourceFilePaths(bytes), ResourceFileError) << bytes.size();
         const auto path = WriteTemp("quor-bad.rcc", bytes);

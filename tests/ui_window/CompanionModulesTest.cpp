@@ -123,6 +123,55 @@ class CompanionModulesTest : public QObject {
         QCOMPARE(s.Deck, 0);
     }
 
+    void ModuleWithBrokenOffsetsIsRefusedBeforeTheLoaderSeesIt() {
+        // A valid header over offsets that point outside the file: the
+        // resource loader would follow them blindly.
+        QFile built(kBuilt + "/" + kDecksC);
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const QByteArray good = built.readAll();
+        const auto u32 = [](const QByteArray& b, qsizetype at) {
+            return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 |
+                   quint32(uchar(b[at + 2])) << 8 | quint32(uchar(b[at + 3]));
+        };
+        const auto put = [](QByteArray& b, qsizetype at, quint32 v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (24 - 8 * i));
+        };
+        const qsizetype tree = u32(good, 8);
+        const qsizetype typeFolder = tree + 22 * u32(good, tree + 10); // the root's first child
+        const qsizetype firstFile = tree + 22 * u32(good, typeFolder + 10);
+        struct Damage {
+            const char* what;
+            qsizetype at;
+        };
+        const Damage damages[] = {{"the root's children", tree + 10},
+                                  {"a folder's children", typeFolder + 10},
+                                  {"a picture's data", firstFile + 10},
+                                  {"a picture's name", firstFile}};
+        for (const Damage& d : damages) {
+            Folders f;
+            QByteArray bad = good;
+            put(bad, d.at, 0x7FFFFF00u);
+            QFile out(f.Game() + "/" + kDecksC);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bad);
+            out.close();
+            QVERIFY2(!ModuleFileSound(bad), d.what);
+            const OpenModule opened(kDecksC);
+            QVERIFY2(!opened.IsOpen() && opened.Damaged(), d.what);
+            QVERIFY(opened.Picture("png", "Ch02Fra").isNull());
+            TSettings s;
+            s.Deck = 40;
+            Geometry g = GeometryFor(1, true);
+            CardPictures pictures;
+            Notices n;
+            QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+            QCOMPARE(s.Deck, 0);
+            // Found but damaged: not "Can`t find the file".
+            QCOMPARE(n.shown, QStringList{"The incorrect file JexCards06C.dll"});
+        }
+        QVERIFY(ModuleFileSound(good));
+    }
+
     void EveryBuiltModuleAnswersEveryListedName() {
         Folders f;
         SetModuleFolders({f.Game(), kBuilt});

@@ -64,7 +64,8 @@ PlaySeriesOptions ParsePlaySeriesArgs(const Args& args) {
     return o;
 }
 
-// The player's name as the roster will hold it: code page 1251, 1..20 characters.
+// The player's name as the roster will hold it: code page 1251, 1..20
+// characters, no control characters (a line end would split the roster).
 void CheckNewName(const std::string& name) {
     const std::optional<std::string> bytes = Utf8ToCp1251(name);
     if (!bytes) throw InputError("--name must be text of the Cyrillic code page");
@@ -72,14 +73,21 @@ void CheckNewName(const std::string& name) {
         throw InputError("--name is empty");
     if (bytes->size() > static_cast<std::size_t>(kNameWidth))
         throw InputError("--name has more than 20 characters");
+    if (!ValidRosterName(*bytes)) throw InputError("--name holds a control character");
 }
 
-// The checks the game makes at start-up: both rosters must be there and intact.
+// The checks the game makes at start-up: both rosters must be there and
+// intact. The window goes on without roster writes after a warning; here the
+// series would end in a report of a rating that no file carries, so a local
+// roster that cannot be written ends the command before it plays.
 void CheckRosters(GameFolderRecords& records) {
     for (bool network : {false, true}) {
         const std::string path = records.RosterPath(network).string();
-        switch (records.CheckRosterAtStart(network).outcome) {
+        const RosterStartCheck check = records.CheckRosterAtStart(network);
+        switch (check.outcome) {
         case RosterStartOutcome::Ok:
+            if (!network && !check.writable)
+                throw InputError("the file \"" + path + "\" has incorrect attributes!");
             break;
         case RosterStartOutcome::Missing:
             throw InputError("the file \"" + path + "\" is not found!");
@@ -161,8 +169,12 @@ int RunPlaySeries(const Args& args, std::istream&, std::ostream& out, std::ostre
     table.Button8Click();
 
     if (!notices.empty()) {
-        err << "quor-cli play-series: " << NoticeText(notices.front().kind) << ": \""
-            << notices.front().path.string() << "\"\n";
+        // Every failed write, on the one line of the error.
+        err << "quor-cli play-series: ";
+        for (std::size_t i = 0; i < notices.size(); ++i)
+            err << (i ? "; " : "") << NoticeText(notices[i].kind) << ": \"" << notices[i].path.string()
+                << "\"";
+        err << "\n";
         return 1;
     }
     const std::optional<HistoryAppendResult>& history = records.LastHistory();

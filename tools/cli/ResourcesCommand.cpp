@@ -2,10 +2,10 @@
 // resources, or a companion module file, answer, one "type name" per line.
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <ostream>
-#include <sstream>
 
+#include "storage/FileText.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/ResourceFile.h"
 
@@ -35,15 +35,13 @@ int RunResources(const Args& args, std::istream&, std::ostream& out, std::ostrea
         }
         lines = *own;
     } else {
-        std::ifstream file(args[0], std::ios::binary);
-        if (!file) {
+        const std::optional<std::string> bytes = ReadWholeFile(args[0], kMaxModuleBytes);
+        if (!bytes) {
             err << "quor-cli resources: cannot read " << args[0] << "\n";
             return 1;
         }
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
         try {
-            for (const std::string& path : ResourceFilePaths(bytes.str())) {
+            for (const std::string& path : ResourceFilePaths(*bytes)) {
                 // "<type>/<name>": anything else in the file is not a resource the program asks for.
                 const auto slash = path.find('/');
                 if (slash == std::string::npos || path.find('/', slash + 1) != std::string::npos) continue;

@@ -63,8 +63,9 @@ QImage CardPictures::Face(CardCode card) const {
     return slot ? faces[slot] : QImage();
 }
 
-QString MissingModuleNotice(const QString& file, int language) {
-    return Q(Phrase(BuiltInPhrases(), RowA(93), language)) + " " + file;
+QString ModuleNoticeText(const QString& file, int language) {
+    const int row = FindModuleFile(file).isEmpty() ? 93 : 92;
+    return Q(Phrase(BuiltInPhrases(), RowA(row), language)) + " " + file;
 }
 
 bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& shownNotice) {
@@ -82,7 +83,7 @@ bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, 
     if (!module.isEmpty()) {
         opened = std::make_unique<OpenModule>(module);
         if (!opened->IsOpen()) {
-            notice(MissingModuleNotice(module, settings.Language));
+            notice(ModuleNoticeText(module, settings.Language));
             settings.Deck = 0;
             opened.reset();
             ok = false;
@@ -123,7 +124,7 @@ bool LoadBacks(TSettings& settings, Geometry& geometry, CardPictures& pictures, 
         if (!opened->IsOpen()) {
             opened.reset();
             ok = false;
-            if (settings.BackSet != 0 || !fullWidth) notice(MissingModuleNotice(kDecksB, settings.Language));
+            if (settings.BackSet != 0 || !fullWidth) notice(ModuleNoticeText(kDecksB, settings.Language));
             if (!fullWidth) {
                 // The narrow decks live in that very module: back to the classic deck.
                 settings.BackSet = 0;
@@ -156,7 +157,7 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
         if (graphics.IsOpen()) {
             background = graphics.Picture("jpeg", "BGLilu");
         } else {
-            notice(MissingModuleNotice(kGraphics, settings.Language));
+            notice(ModuleNoticeText(kGraphics, settings.Language));
             settings.DialogTheme = false;
             settings.MenuTheme = 0;
             settings.TableTheme = 0;
@@ -181,7 +182,7 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
             if (opened.IsOpen()) {
                 background = opened.Picture("jpeg", name);
             } else {
-                notice(MissingModuleNotice(module, settings.Language));
+                notice(ModuleNoticeText(module, settings.Language));
                 settings.BackgroundPicture = 2;
                 settings.BackgroundColour = 0;
                 background = OwnImage("jpeg", Q(BackgroundResourceName(2, 0, large)));

@@ -15,7 +15,7 @@
 
 namespace quor {
 
-// Shows one notice to the player (phrase A93 + " " + the file name).
+// Shows one notice to the player (ModuleNoticeText).
 using NoticeFn = std::function<void(const QString&)>;
 
 struct CardPictures {
@@ -57,7 +57,9 @@ int ChooseBack(const TSettings& settings, QDate today, const std::function<int(i
 // when the deck's module is missing.
 std::array<QImage, 4> DeckPreview(int deck);
 
-// The notice for a missing module file.
-QString MissingModuleNotice(const QString& file, int language);
+// The notice for a module that cannot be used: phrase A93 ("Can`t find the
+// file") + " " + the file name when it is missing, phrase A92 ("The incorrect
+// file") + " " + the name when it is there but damaged.
+QString ModuleNoticeText(const QString& file, int language);
 
 } // namespace quor

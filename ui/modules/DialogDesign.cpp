@@ -30,7 +30,7 @@ int DialogDesignChoice(const TSettings& settings) {
 
 bool ChooseDialogDesign(TSettings& settings, int choice, const NoticeFn& notice) {
     if (choice >= 2 && choice <= 4 && OpenModule(kGraphics).Picture("png", "GIcon48Opt").isNull()) {
-        notice(MissingModuleNotice(kGraphics, settings.Language));
+        notice(ModuleNoticeText(kGraphics, settings.Language));
         settings.MenuTheme = 0;
         settings.TableTheme = 0;
         settings.DialogTheme = false;

@@ -1,14 +1,15 @@
 #include "ui/modules/ModuleDownload.h"
 
+#include "storage/ModuleFile.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/ModuleFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QResource>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
@@ -23,12 +24,11 @@ bool IsPictureModule(const QString& file) {
     return false;
 }
 
-// The resource modules must open as such before they replace anything.
+// The resource modules must pass the module check before they replace anything.
 bool OpensAsModule(const QString& path) {
-    const QString root = "/download-check";
-    if (!QResource::registerResource(path, root)) return false;
-    QResource::unregisterResource(path, root);
-    return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxModuleBytes)) return false;
+    return ModuleFileSound(file.readAll());
 }
 
 } // namespace

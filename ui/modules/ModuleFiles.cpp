@@ -1,5 +1,7 @@
 #include "ui/modules/ModuleFiles.h"
 
+#include "storage/FileText.h"
+#include "storage/ModuleFile.h"
 #include "ui/Pictures.h"
 
 #include <QDir>
@@ -69,16 +71,27 @@ bool ModuleBesideGame(const QString& name) {
     return !Existing(game, name).isEmpty() || !Existing(QDir(game).absoluteFilePath(".."), name).isEmpty();
 }
 
+bool ModuleFileSound(const QByteArray& bytes) {
+    return ModuleFileIntact(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 OpenModule::OpenModule(const QString& name) : name_(name) {
-    file_ = FindModuleFile(name);
-    if (file_.isEmpty()) return;
+    const QString file = FindModuleFile(name);
+    if (file.isEmpty()) return;
+    // The loader trusts every offset in the file: it only ever sees bytes
+    // that passed the check, and the same bytes stay registered.
+    const std::optional<std::string> bytes = ReadWholeFile(file.toStdString(), kMaxModuleBytes);
+    if (bytes) bytes_ = QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
     const QString root = "/module" + QString::number(NextRoot());
-    // A damaged file is refused here and counts as missing.
-    if (QResource::registerResource(file_, root)) root_ = root;
+    if (bytes && ModuleFileSound(bytes_) &&
+        QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root))
+        root_ = root;
+    damaged_ = root_.isEmpty();
 }
 
 OpenModule::~OpenModule() {
-    if (!root_.isEmpty()) QResource::unregisterResource(file_, root_);
+    if (!root_.isEmpty())
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
 }
 
 QImage OpenModule::Picture(const QString& type, const QString& name) const {

@@ -24,15 +24,23 @@ QString FindModuleFile(const QString& name);
 // True while the file is in the game folder or one up (where downloads go).
 bool ModuleBesideGame(const QString& name);
 
+// The module file passes the same check as `quor-cli resources`: every
+// offset the resource loader would follow stays inside the file.
+bool ModuleFileSound(const QByteArray& bytes);
+
 class OpenModule {
   public:
-    // Opens the module, or stays closed (IsOpen false) when it is missing or damaged.
+    // Opens the module, or stays closed (IsOpen false) when it is missing or
+    // damaged. The file is read and checked whole, and the loader is given
+    // the checked bytes, never the file itself.
     explicit OpenModule(const QString& name);
     ~OpenModule();
     OpenModule(const OpenModule&) = delete;
     OpenModule& operator=(const OpenModule&) = delete;
 
     bool IsOpen() const { return !root_.isEmpty(); }
+    // Found, but refused as damaged.
+    bool Damaged() const { return damaged_; }
     const QString& Name() const { return name_; }
     // A null image when the module does not hold the picture.
     QImage Picture(const QString& type, const QString& name) const;
@@ -40,8 +48,9 @@ class OpenModule {
 
   private:
     QString name_;
-    QString file_;
+    QByteArray bytes_;
     QString root_;
+    bool damaged_ = false;
 };
 
 // One picture from a module, or from the own resources when `module` is empty.

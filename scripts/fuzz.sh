@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target of a fuzz build for a bounded time, starting
+# from its seed corpus and the fixtures of earlier crashes. An input that
+# crashes or breaks a property is copied to fuzz/regressions/<target>/ (to be
+# committed: every build then replays it as a test) and the run fails.
+#   scripts/fuzz.sh BUILD_DIR SECONDS_PER_TARGET [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+seconds=$2
+shift 2
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(settings roster history statistics journal module game_frames cli_json)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for t in "${targets[@]}"; do
+  mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
+  fixtures=()
+  [ -d "fuzz/regressions/$t" ] && fixtures=("fuzz/regressions/$t")
+  # The first folder collects what the run finds; the others are only read.
+  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+      -artifact_prefix="$work/$t/artifacts/" -print_final_stats=1 \
+      "$work/$t/corpus" "fuzz/corpus/$t" "${fixtures[@]}" >"$work/$t/log" 2>&1; then
+    runs=$(grep -m1 'stat::number_of_executed_units' "$work/$t/log" | awk '{print $2}')
+    echo "fuzz $t: ${runs:-?} inputs in ${seconds}s, no fault"
+  else
+    failed=1
+    echo "fuzz $t: FAULT"
+    tail -n 40 "$work/$t/log"
+    mkdir -p "fuzz/regressions/$t"
+    for a in "$work/$t/artifacts"/*; do
+      [ -f "$a" ] && cp "$a" "fuzz/regressions/$t/" && echo "  kept as fuzz/regressions/$t/$(basename "$a")"
+    done
+  fi
+done
+exit $failed
