@@ -7,6 +7,7 @@ QUOR_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgif-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
   qt6-multimedia-dev libfluidsynth-dev fluid-soundfont-gm libespeak-ng-dev
+  libcpp-httplib-dev libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 quor_install_missing() {
