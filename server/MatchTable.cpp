@@ -131,7 +131,7 @@ void MatchTable::Frame(int seat, const std::string& received) {
     } else if (kind == 'h') {
         if (!referee_->Apply(seat, frame)) {
             ++refused_;
-            Log("refused a frame from seat " + std::to_string(seat));
+            Log("refused " + frame.substr(0, 6) + " from seat " + std::to_string(seat));
             return;
         }
         SendToOthers(seat, frame);
@@ -140,6 +140,7 @@ void MatchTable::Frame(int seat, const std::string& received) {
     } else if (frame.starts_with("bnext")) {
         if (seat != 1 || !referee_->DealOver()) {
             ++refused_;
+            Log("refused bnext from seat " + std::to_string(seat));
             return;
         }
         DealNext();
@@ -153,6 +154,7 @@ void MatchTable::Frame(int seat, const std::string& received) {
         // Seat 1's own result; the books are kept from the referee's tally.
     } else {
         ++refused_;
+        Log("refused an unknown frame from seat " + std::to_string(seat));
     }
 }
 
@@ -208,9 +210,11 @@ void MatchTable::EndMatch(const std::string& frameToOthers, int exceptSeat) {
     // The copies read the last frame and leave; the table is free for the next match.
     for (Seat& s : seats_) {
         if (s.socket == nullptr) continue;
-        s.socket->disconnect(this);
-        s.socket->disconnectFromHost();
-        s.socket->deleteLater();
+        QTcpSocket* socket = s.socket;
+        socket->disconnect(this);
+        // Closed once the last frame has gone out; deleted once closed.
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
         s.socket = nullptr;
         s.buffer.clear();
     }

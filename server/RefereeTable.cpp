@@ -1,6 +1,8 @@
 #include "server/RefereeTable.h"
 
 #include "ai/TricksWindowPoints.h"
+#include "core/AuctionRules.h"
+#include "core/Seats.h"
 #include "core/Shuffle.h"
 #include "net/GameFrames.h"
 
@@ -9,7 +11,6 @@ namespace quor::service {
 class RefereeTable::View : public ITableView {
   public:
     Table* table = nullptr;
-    int* dealsDone = nullptr;
     void ControlsChanged() override {}
     void LayOutTable() override {}
     void HideTable() override {}
@@ -37,7 +38,6 @@ class RefereeTable::View : public ITableView {
         if (!scoring || table == nullptr) return;
         const DealScoreResult points = TricksWindowPoints(table->State());
         table->ScoreDeal(points.side1.All(), points.side2.All());
-        ++*dealsDone;
     }
     void CloseTricksWindow() override {}
     void ShowEndOfGameDialog(int) override {}
@@ -68,7 +68,6 @@ RefereeTable::RefereeTable()
     table_ =
         std::make_unique<Table>(TableSeams{*view_, link_, computer_, *records_, online_}, std::uint64_t{58});
     view_->table = table_.get();
-    view_->dealsDone = &dealsDone_;
     TGameState& g = table_->State();
     g.TourneySeat = 1;
     g.DealNo = 0;
@@ -110,10 +109,27 @@ bool RefereeTable::Apply(int seat, const std::string& frame) {
     if (!seatOneStep && SeatToMove() != seat) return false;
     if (body == "cloz") return DealOver();
     const TGameState before = table_->State();
-    ServerTableReceiveFrames(*table_, frame.substr(0, 6));
+    if (body.starts_with("tg") && table_->State().Phase == 4)
+        ApplyOwnPlaceCall(frame);
+    else
+        ServerTableReceiveFrames(*table_, frame.substr(0, 6));
     if (SameMoves(before, table_->State())) return false;
     Settle();
     return true;
+}
+
+// The referee sits at seat 1's place, where a table takes calls from its own
+// human only; seat 1's call is written as a remote call would be.
+void RefereeTable::ApplyOwnPlaceCall(const std::string& frame) {
+    const char a = frame[3], b = frame[4];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return;
+    const int code = (a - '0') * 10 + (b - '0');
+    TGameState& g = table_->State();
+    if (!g.Running || g.AuctionOver || g.AuctionStage != 2) return;
+    if (!(code == kPass || (IsBid(code) && code > FindContract(g).contract))) return;
+    WriteCall(g, g.SeatAtPlace[4], code);
+    g.Phase = 1; // place 4 is followed by place 1
+    table_->AuctionStep(false);
 }
 
 bool RefereeTable::DealOver() const {
@@ -136,7 +152,8 @@ int RefereeTable::SeatToMove() const {
 }
 
 int RefereeTable::DealsDone() const {
-    return dealsDone_;
+    const TGameState& g = table_->State();
+    return DealOver() ? g.DealNo : std::max(0, g.DealNo - 1);
 }
 
 int RefereeTable::BalanceOfSeats12() const {

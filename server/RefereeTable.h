@@ -36,6 +36,7 @@ class RefereeTable {
     class View;
     class Records;
     void Settle();
+    void ApplyOwnPlaceCall(const std::string& frame);
 
     std::unique_ptr<View> view_;
     std::unique_ptr<Records> records_;
@@ -43,7 +44,6 @@ class RefereeTable {
     OfflineServices online_;
     ComputerPlayers computer_;
     std::unique_ptr<Table> table_;
-    int dealsDone_ = 0;
 };
 
 // The deck message of a freshly shuffled deck: "b", 52 card codes, 52 rank values.
