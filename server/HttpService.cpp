@@ -1,6 +1,7 @@
 #include "server/HttpService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "server/AccountService.h"
 #include "server/AnswerText.h"
@@ -40,7 +41,14 @@ HttpService::HttpService(ServiceContext& ctx, HttpLimits limits)
     server_->set_read_timeout(limits_.readTimeoutSeconds, 0);
     server_->set_write_timeout(limits_.writeTimeoutSeconds, 0);
     server_->set_keep_alive_timeout(limits_.keepAliveSeconds);
-    server_->set_keep_alive_max_count(50);
+    // A kept connection holds a worker; a few requests each let waiting clients in.
+    server_->set_keep_alive_max_count(limits_.requestsPerConnection);
+    // Answers are small: without this they wait for the client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     Route();
 }
 
@@ -112,8 +120,12 @@ void HttpService::Route() {
 }
 
 int HttpService::Bind(const std::string& address, int port) {
-    if (port == 0) return server_->bind_to_any_port(address);
-    return server_->bind_to_port(address, port) ? port : -1;
+    const int bound =
+        port == 0 ? server_->bind_to_any_port(address) : (server_->bind_to_port(address, port) ? port : -1);
+    // The library listens with a backlog of five; a crowd of players connecting at once
+    // would see dropped connections. Listening again only enlarges the queue.
+    if (bound > 0 && listenSocket_ >= 0) ::listen(listenSocket_, 1024);
+    return bound;
 }
 
 bool HttpService::Serve() {

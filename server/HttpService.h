@@ -17,7 +17,8 @@ namespace quor::service {
 struct HttpLimits {
     std::size_t maxFormBody = 8 * 1024;
     std::size_t maxUploadBody = 300 * 1024;
-    int threads = 24;
+    int threads = 48;
+    int requestsPerConnection = 8;
     int readTimeoutSeconds = 5;
     int writeTimeoutSeconds = 5;
     int keepAliveSeconds = 2;
@@ -40,6 +41,7 @@ class HttpService {
     HttpLimits limits_;
     RateLimiter limiter_;
     std::unique_ptr<httplib::Server> server_;
+    int listenSocket_ = -1;
 };
 
 } // namespace quor::service
