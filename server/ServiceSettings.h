@@ -14,6 +14,8 @@ inline constexpr const char* kListsPaused = "lists_paused";
 inline constexpr const char* kServerStatus = "server_status";
 inline constexpr const char* kWelcomeText = "welcome";
 inline constexpr const char* kNewsNumber = "news";
+// "HOST BASE" of the one process that runs the game server, "" while none does.
+inline constexpr const char* kGameServer = "game_server";
 
 std::optional<std::string> ReadSetting(Store& store, const std::string& name, const std::string& fallback);
 bool WriteSetting(Store& store, const std::string& name, const std::string& value);

@@ -31,19 +31,32 @@ std::optional<int> TableNumber(const FormFields& f) {
     return static_cast<int>(*num);
 }
 
+// The host and port base of the game server, which may run in another process
+// sharing the store; nullopt when the store failed, base 0 when none runs.
+std::optional<std::pair<std::string, int>> GameServerAddress(ServiceContext& ctx) {
+    const auto value = ReadSetting(ctx.store, kGameServer, "");
+    if (!value) return std::nullopt;
+    const auto space = value->find(' ');
+    if (space == std::string::npos) return std::make_pair(ctx.config.publicHost, 0);
+    const auto base = ParseInteger(value->substr(space + 1));
+    return std::make_pair(value->substr(0, space), base ? static_cast<int>(*base) : 0);
+}
+
 Answer ReadTables(ServiceContext& ctx) {
     TourneyStore tourney(ctx.store);
     std::string answer;
+    const auto games = GameServerAddress(ctx);
+    if (!games) return StoreFailure();
     // The first record is table 10; every record carries the address of the
-    // game servers and the port of table 1, from which the lobby counts.
-    const int port = ctx.config.gamePortBase + 1;
+    // game server and the port of table 1, from which the lobby counts.
+    const int port = games->second + 1;
     for (int table = kTables; table >= 1; --table) {
         const auto holders = tourney.Holders(table);
         const auto inPlay = tourney.InPlay(table);
         if (!holders || !inPlay) return StoreFailure();
         int free = 0;
         for (const SeatHolder& h : *holders) free += h.taken ? 0 : 1;
-        std::vector<std::string> words = {"T" + std::to_string(table), Word(ctx.config.publicHost),
+        std::vector<std::string> words = {"T" + std::to_string(table), Word(games->first),
                                           std::to_string(port),        std::to_string(free),
                                           *inPlay ? "1" : "0",         "#"};
         for (const SeatHolder& h : *holders)
@@ -56,9 +69,10 @@ Answer ReadTables(ServiceContext& ctx) {
 Answer ReadServerInfo(ServiceContext& ctx) {
     const auto status = ReadSetting(ctx.store, kServerStatus, "Y");
     const auto welcome = ReadSetting(ctx.store, kWelcomeText, "Welcome to the Quor tournament!");
-    if (!status || !welcome) return StoreFailure();
-    // Without a game server in the process family the tables cannot be played.
-    const std::string on = *status == "Y" && ctx.config.gamePortBase > 0 ? "Y" : "N";
+    const auto games = GameServerAddress(ctx);
+    if (!status || !welcome || !games) return StoreFailure();
+    // Without a running game server the tables cannot be played.
+    const std::string on = *status == "Y" && games->second > 0 ? "Y" : "N";
     return Ok("$" + on + " " + Word(*welcome) + "$");
 }
 

@@ -12,6 +12,7 @@
 #include "server/GameServer.h"
 #include "server/HttpService.h"
 #include "server/ServiceOptions.h"
+#include "server/ServiceSettings.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The processes that share the store learn where the tables are played.
+    if (options->gamePortBase > 0)
+        WriteSetting(store, kGameServer, ctx.config.publicHost + " " + std::to_string(options->gamePortBase));
+
     // SIGINT and SIGTERM end the event loop; the HTTP side finishes what it has begun.
     if (pipe(signalPipe) != 0) return 1;
     std::signal(SIGINT, OnSignal);
@@ -87,5 +92,6 @@ int main(int argc, char** argv) {
     http.Stop();
     serving.join();
     games.Close();
+    if (options->gamePortBase > 0) WriteSetting(store, kGameServer, "");
     return code;
 }

@@ -94,3 +94,24 @@ TEST_F(TourneyService, NewPlayersHaveZeroNumbersAndEmptyLists) {
 
 } // namespace
 } // namespace quor::test
+
+namespace quor::test {
+namespace {
+
+TEST(TourneyServiceProcesses, AProcessWithoutTheGameServerPointsToTheOneThatRunsIt) {
+    const int base = FreePortRun(11);
+    ServiceProcess games({"--game-port-base", std::to_string(base)});
+    ASSERT_TRUE(games.Running());
+    ServiceProcess lobby({"--db", games.Db()}, false);
+    ASSERT_TRUE(lobby.Running());
+    EXPECT_EQ(RecordWords(lobby.Post("/tourney", "serverinforead=0&gid=58").body)[1], "Y");
+    const auto tables = ListRecords(lobby.Post("/tourney", "readtable410=58&gid=58").body);
+    ASSERT_EQ(tables.size(), 10u);
+    EXPECT_EQ(tables[0][3], std::to_string(base + 1));
+    // Once the game server stops, the tables are off everywhere.
+    games.Stop();
+    EXPECT_EQ(RecordWords(lobby.Post("/tourney", "serverinforead=0&gid=58").body)[1], "N");
+}
+
+} // namespace
+} // namespace quor::test
