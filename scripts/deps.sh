@@ -8,6 +8,7 @@ QUOR_PACKAGES=(
   libgif-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
   qt6-multimedia-dev libfluidsynth-dev fluid-soundfont-gm libespeak-ng-dev
   clang-14 libclang-rt-14-dev
+  libcpp-httplib-dev libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 quor_install_missing() {

@@ -1,0 +1,179 @@
+#include "server/RefereeTable.h"
+
+#include "ai/TricksWindowPoints.h"
+#include "core/AuctionRules.h"
+#include "core/Seats.h"
+#include "core/Shuffle.h"
+#include "net/GameFrames.h"
+
+namespace quor::service {
+
+class RefereeTable::View : public ITableView {
+  public:
+    Table* table = nullptr;
+    void ControlsChanged() override {}
+    void LayOutTable() override {}
+    void HideTable() override {}
+    void ShowMenu() override {}
+    void SetMusicPlaying(bool) override {}
+    void ShowChatArea(bool) override {}
+    void DrawHand(int, bool) override {}
+    void DrawPlate(int, bool) override {}
+    void DrawDealPanel(bool) override {}
+    void DrawTablet(int, int, int, int, bool) override {}
+    void DrawTableCard(int, CardCode) override {}
+    void ClearTableCentre() override {}
+    void ShowWaitingForHost(int) override {}
+    void DrawMoveClocks() override {}
+    void FlyCard(int, int, bool, CardCode) override {}
+    void FlyTrickToWinner() override {}
+    void PlaySound(std::string_view, bool) override {}
+    void Pause(int) override {}
+    void RestoreCursor() override {}
+    void OpenAuctionDialog() override {}
+    void RefreshAuctionDialog() override {}
+    void CloseAuctionDialog() override {}
+    // The deal is valued and booked as every copy's tricks window does.
+    void ShowTricksWindow(bool scoring) override {
+        if (!scoring || table == nullptr) return;
+        const DealScoreResult points = TricksWindowPoints(table->State());
+        table->ScoreDeal(points.side1.All(), points.side2.All());
+    }
+    void CloseTricksWindow() override {}
+    void ShowEndOfGameDialog(int) override {}
+    void ShowWorldTopTenSubmission(int) override {}
+    void ShowReadError(const std::string&) override {}
+    void ThinkingStarted() override {}
+    void ThinkingProgress(int) override {}
+    void ThinkingFinished() override {}
+    void ThirdHandRuleApplied() override {}
+};
+
+class RefereeTable::Records : public IPlayerRecords {
+  public:
+    std::optional<std::string> ReadRecordLine(int, bool, std::string& path) override {
+        path.clear();
+        return std::nullopt;
+    }
+    void OpenHistoryRecord() override {}
+    void AppendHistory(const TGameState&, const SeriesSummary&) override {}
+    void RecordDealStatistics(const TGameState&) override {}
+    int FinishSeriesRecord(const TGameState&, const SeriesSummary&) override { return 0; }
+    void RemovePlayer(int, bool) override {}
+};
+
+RefereeTable::RefereeTable()
+    : view_(std::make_unique<View>()), records_(std::make_unique<Records>()),
+      computer_(std::uint64_t{58}, 1) {
+    table_ =
+        std::make_unique<Table>(TableSeams{*view_, link_, computer_, *records_, online_}, std::uint64_t{58});
+    view_->table = table_.get();
+    TGameState& g = table_->State();
+    g.TourneySeat = 1;
+    g.DealNo = 0;
+}
+
+RefereeTable::~RefereeTable() = default;
+
+const TGameState& RefereeTable::State() const {
+    return table_->State();
+}
+
+bool RefereeTable::Deal(const std::string& deckMessage) {
+    if (!table_->ReceiveServerDeck(deckMessage)) return false;
+    Settle();
+    return true;
+}
+
+void RefereeTable::Settle() {
+    // The driver's own steps (the lead after the auction, the end of a deal)
+    // come on its ticks; a few suffice, since every human move is awaited.
+    for (int i = 0; i < 8 && table_->Controls().Timer1Enabled; ++i) table_->Timer1Timer();
+}
+
+namespace {
+
+// What a frame can change; a refused frame changes none of it.
+bool SameMoves(const TGameState& a, const TGameState& b) {
+    return a.Phase == b.Phase && a.AuctionStage == b.AuctionStage && a.Bids == b.Bids && a.Hands == b.Hands &&
+           a.AuctionOver == b.AuctionOver && a.TricksWon == b.TricksWon;
+}
+
+} // namespace
+
+bool RefereeTable::Apply(int seat, const std::string& frame) {
+    if (frame.size() < 6 || frame[0] != 'h') return false;
+    const std::string body = frame.substr(1, 4);
+    const bool seatOneStep = body == "show" || body == "clos" || body == "cloz" || body == "slit";
+    if (seatOneStep && seat != 1) return false;
+    if (!seatOneStep && SeatToMove() != seat) return false;
+    if (body == "cloz") return DealOver();
+    const TGameState before = table_->State();
+    if (body.starts_with("tg") && table_->State().Phase == 4)
+        ApplyOwnPlaceCall(frame);
+    else
+        ServerTableReceiveFrames(*table_, frame.substr(0, 6));
+    if (SameMoves(before, table_->State())) return false;
+    Settle();
+    return true;
+}
+
+// The referee sits at seat 1's place, where a table takes calls from its own
+// human only; seat 1's call is written as a remote call would be.
+void RefereeTable::ApplyOwnPlaceCall(const std::string& frame) {
+    const char a = frame[3], b = frame[4];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return;
+    const int code = (a - '0') * 10 + (b - '0');
+    TGameState& g = table_->State();
+    if (!g.Running || g.AuctionOver || g.AuctionStage != 2) return;
+    if (!(code == kPass || (IsBid(code) && code > FindContract(g).contract))) return;
+    WriteCall(g, g.SeatAtPlace[4], code);
+    g.Phase = 1; // place 4 is followed by place 1
+    table_->AuctionStep(false);
+}
+
+bool RefereeTable::DealOver() const {
+    return table_->State().Phase == kPhaseDealOver;
+}
+
+int RefereeTable::SeatToMove() const {
+    const TGameState& g = table_->State();
+    if (!g.Running) return 0;
+    if (g.Phase >= 11 && g.Phase <= 14) {
+        int place = g.Phase - kPhasePlayBase;
+        // The declarer plays the dummy's cards.
+        if (place == g.Dummy) place = g.Declarer;
+        return table_->SeatOfPlace(place);
+    }
+    if (g.AuctionStage == 2 && !g.AuctionOver && g.Phase >= 1 && g.Phase <= 4)
+        return table_->SeatOfPlace(g.Phase);
+    // Opening the auction, closing it, gathering a trick and the next deal are seat 1's.
+    return 1;
+}
+
+int RefereeTable::DealsDone() const {
+    const TGameState& g = table_->State();
+    return DealOver() ? g.DealNo : std::max(0, g.DealNo - 1);
+}
+
+int RefereeTable::BalanceOfSeats12() const {
+    return table_->State().DealBalance;
+}
+
+std::string ShuffledDeckMessage(GameRandom& random) {
+    TGameState deck;
+    ShuffleDeck(deck, random);
+    std::string message = "b";
+    for (int k = 1; k <= 52; ++k) {
+        message += deck.DealtCards[k].rank;
+        message += deck.DealtCards[k].suit;
+    }
+    for (int k = 1; k <= 52; ++k) {
+        const int r = deck.DealtRanks[k];
+        message += static_cast<char>('0' + r / 10);
+        message += static_cast<char>('0' + r % 10);
+    }
+    return message;
+}
+
+} // namespace quor::service

@@ -1,0 +1,13 @@
+#include "server/ServiceContext.h"
+
+#include <chrono>
+
+namespace quor::service {
+
+std::int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace quor::service

@@ -1,0 +1,161 @@
+#include "server/Store.h"
+
+#include <QSqlError>
+#include <atomic>
+#include <thread>
+#include <unordered_map>
+
+#include "server/Migrations.h"
+
+namespace quor::service {
+namespace {
+
+std::atomic<int> nextStoreId{1};
+
+QString ConnectionName(const std::string& storeId) {
+    thread_local const std::size_t threadKey = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    return QString::fromStdString(storeId + "-" + std::to_string(threadKey));
+}
+
+bool RunPlain(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    return q.exec(sql);
+}
+
+} // namespace
+
+QVariant Text(const std::string& utf8) {
+    return QVariant(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
+    if (!query.prepare(sql)) return false;
+    for (const QVariant& v : values) query.addBindValue(v);
+    return query.exec();
+}
+
+Store::Store(StoreUrl url) : url_(std::move(url)), id_("quor-store-" + std::to_string(nextStoreId++)) {}
+
+std::optional<QSqlDatabase> Store::Connection(std::string& error) {
+    const QString name = ConnectionName(id_);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) return db;
+        if (db.open()) return db;
+        error = db.lastError().text().toStdString();
+        return std::nullopt;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(IsPostgres() ? "QPSQL" : "QSQLITE", name);
+    if (!db.isValid()) {
+        error = IsPostgres() ? "the Qt PostgreSQL driver is missing (libqt6sql6-psql)"
+                             : "the Qt SQLite driver is missing (libqt6sql6-sqlite)";
+        return std::nullopt;
+    }
+    if (IsPostgres()) {
+        db.setHostName(QString::fromStdString(url_.host));
+        db.setPort(url_.port);
+        db.setUserName(QString::fromStdString(url_.user));
+        db.setPassword(QString::fromStdString(url_.password));
+        db.setDatabaseName(QString::fromStdString(url_.database));
+        db.setConnectOptions("connect_timeout=5");
+    } else {
+        db.setDatabaseName(QString::fromStdString(url_.path));
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    }
+    if (!db.open()) {
+        error = db.lastError().text().toStdString();
+        return std::nullopt;
+    }
+    if (!Configure(db, error)) return std::nullopt;
+    return db;
+}
+
+bool Store::Configure(QSqlDatabase& db, std::string& error) {
+    if (IsPostgres()) return true;
+    // WAL lets readers go on beside the writer; FULL makes a commit durable
+    // before the answer leaves, even if the process is killed.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        if (!RunPlain(db, pragma)) {
+            error = std::string("cannot set ") + pragma;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Store::Open(std::string& error) {
+    if (!Connection(error)) return false;
+    return Migrate(error);
+}
+
+bool Store::Migrate(std::string& error) {
+    bool ok = Write([&](QSqlDatabase& db) {
+        if (IsPostgres()) {
+            // Several services may start at once on one PostgreSQL store.
+            QSqlQuery lock(db);
+            if (!lock.exec("SELECT pg_advisory_xact_lock(58058)")) return false;
+        }
+        QSqlQuery q(db);
+        if (!q.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY)"))
+            return false;
+        int current = 0;
+        if (!q.exec("SELECT MAX(version) FROM schema_migrations")) return false;
+        if (q.next() && !q.value(0).isNull()) current = q.value(0).toInt();
+        for (const Migration& m : Migrations()) {
+            if (m.version <= current) continue;
+            for (const std::string& statement : m.statements) {
+                const std::string sql = ForDialect(statement, IsPostgres());
+                QSqlQuery s(db);
+                if (!s.exec(QString::fromStdString(sql))) {
+                    error =
+                        "migration " + std::to_string(m.version) + ": " + s.lastError().text().toStdString();
+                    return false;
+                }
+            }
+            QSqlQuery mark(db);
+            if (!Exec(mark, "INSERT INTO schema_migrations (version) VALUES (?)", {m.version})) return false;
+        }
+        return true;
+    });
+    if (!ok && error.empty()) error = "cannot bring the store's schema up to date";
+    return ok;
+}
+
+bool Store::Write(const std::function<bool(QSqlDatabase&)>& work) {
+    std::string error;
+    std::optional<QSqlDatabase> db = Connection(error);
+    if (!db) return false;
+    std::unique_lock<std::mutex> sqliteLock(sqliteWriters_, std::defer_lock);
+    if (!IsPostgres()) sqliteLock.lock();
+    // PostgreSQL may refuse a transaction that met a concurrent one; it is run again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!RunPlain(*db, IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE")) {
+            // A broken connection is opened again on the next request.
+            db->close();
+            return false;
+        }
+        if (!work(*db)) {
+            RunPlain(*db, "ROLLBACK");
+            return false;
+        }
+        if (RunPlain(*db, "COMMIT")) return true;
+        RunPlain(*db, "ROLLBACK");
+        if (!IsPostgres()) return false;
+    }
+    return false;
+}
+
+bool Store::Read(const std::function<bool(QSqlDatabase&)>& work) {
+    std::string error;
+    std::optional<QSqlDatabase> db = Connection(error);
+    if (!db) return false;
+    return work(*db);
+}
+
+bool Store::LockTable(QSqlDatabase& db, const char* table) {
+    if (!IsPostgres()) return true;
+    QSqlQuery q(db);
+    return q.exec(QString("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table));
+}
+
+} // namespace quor::service

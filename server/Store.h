@@ -1,0 +1,56 @@
+#pragma once
+// The one store of the service, SQLite or PostgreSQL through Qt SQL: one
+// connection per worker thread, every statement prepared with bound values,
+// every write in a transaction that is committed before the answer goes out.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "server/StoreUrl.h"
+
+namespace quor::service {
+
+class Store {
+  public:
+    explicit Store(StoreUrl url);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Connects and brings the schema up to date.
+    bool Open(std::string& error);
+    bool IsPostgres() const { return url_.kind == StoreUrl::Kind::Postgres; }
+
+    // Runs the work in one transaction on this thread's connection; the work
+    // returns false to roll back. True only when the work succeeded and the
+    // commit reached the disk.
+    bool Write(const std::function<bool(QSqlDatabase&)>& work);
+    // Reads need no transaction; false when the connection failed.
+    bool Read(const std::function<bool(QSqlDatabase&)>& work);
+
+    // Serialises a whole table against other processes sharing the store
+    // (PostgreSQL); SQLite writers are serialised already. Inside Write only.
+    bool LockTable(QSqlDatabase& db, const char* table);
+
+    // This thread's connection, opened on first use.
+    std::optional<QSqlDatabase> Connection(std::string& error);
+
+  private:
+    bool Configure(QSqlDatabase& db, std::string& error);
+    bool Migrate(std::string& error);
+
+    StoreUrl url_;
+    std::string id_;
+    std::mutex sqliteWriters_; // one writer at a time keeps SQLite free of busy errors
+};
+
+// Prepares and runs a statement with its values bound in order.
+bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
+QVariant Text(const std::string& utf8);
+
+} // namespace quor::service
