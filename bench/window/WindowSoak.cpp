@@ -12,6 +12,7 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/ModalCloser.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 
@@ -43,11 +44,7 @@ int main(int argc, char** argv) {
     window.show();
     window.LeaveTitle();
     // Every modal window the deals open (the tricks window, the results) is closed with its Ok.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
-    });
-    closer.start(20);
+    quor::testing::ModalCloser closer;
 
     const int sizes[3] = {1, 3, 5};
     std::printf("deal size rss_kib\n");

@@ -23,27 +23,14 @@
 #include "ui/MainWindow.h"
 #include "ui/Phrases.h"
 #include "ui/dialogs/EndGameDialog.h"
+#include "support/ModalCloser.h"
 #include "support/WindowPlay.h"
 
 using namespace quor;
+using quor::testing::ModalCloser;
 using quor::testing::PlayDealThroughWindow;
 
 namespace {
-
-// Closes every modal window with its Ok and remembers the kinds that opened.
-struct ModalCloser {
-    QTimer poll;
-    QStringList opened;
-    ModalCloser() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                opened << d->metaObject()->className();
-                d->accept();
-            }
-        });
-        poll.start(20);
-    }
-};
 
 std::optional<std::string> RosterEntryOf(const std::filesystem::path& folder, const std::string& name) {
     const std::optional<Lines> roster = ReadRoster(folder / kLocalRosterName);

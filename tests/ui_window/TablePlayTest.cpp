@@ -14,35 +14,12 @@
 #include "storage/InitialFiles.h"
 #include "ui/MainWindow.h"
 #include "ui/TableMotion.h"
+#include "support/ModalCloser.h"
+#include "support/WindowPlay.h"
 
 using namespace quor;
-
-namespace {
-
-// The window point over slot `slot` of a place's hand.
-QPoint SlotPoint(const TForm1& window, int place, int slot) {
-    const TableScene& scene = window.Scene();
-    const TGameState& g = const_cast<TForm1&>(window).GameTable().State();
-    const QRect hand = scene.HandArea(place);
-    return QPoint(hand.left() + scene.SlotX(g, place)[slot - 1] + 2, hand.top() + hand.height() / 2);
-}
-
-// Closes every modal window (the tricks window at the end of the deal) with its Ok.
-struct ModalCloser {
-    QTimer poll;
-    int closed = 0;
-    ModalCloser() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++closed;
-                d->accept();
-            }
-        });
-        poll.start(20);
-    }
-};
-
-} // namespace
+using quor::testing::ModalCloser;
+using quor::testing::SlotPoint;
 
 class TablePlayTest : public QObject {
     Q_OBJECT
@@ -148,7 +125,7 @@ class TablePlayTest : public QObject {
         if (g.TricksNeeded != 0) {
             QCOMPARE(g.TricksWon[1] + g.TricksWon[2], 13);
             QVERIFY(humanCards > 0);
-            QVERIFY(closer.closed >= 1); // the tricks window booked the deal
+            QVERIFY(closer.Closed() >= 1); // the tricks window booked the deal
         }
         // The dealt hands lie open at the end of the deal.
         for (int p = 1; p <= 4; ++p) {
