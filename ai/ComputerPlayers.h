@@ -25,7 +25,7 @@ class ComputerPlayers : public IComputerPlayers {
     ComputerPlayers(const ComputerPlayers&) = delete;
     ComputerPlayers& operator=(const ComputerPlayers&) = delete;
 
-    void BiddingDecision(TGameState& g, int seat) override;
+    int BiddingDecision(const TGameState& g, int seat) override;
     int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) override;
     // The same choice with its totals.
     PlayChoice ChoosePlay(const TGameState& g, int place, IThinkingObserver* observer);

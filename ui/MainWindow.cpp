@@ -315,14 +315,17 @@ void TForm1::ChoosePlayer(int slot) {
 }
 
 void TForm1::StartSeries(int slot, const QString& name, const QString& password) {
-    TGameState& g = table_->State();
-    g.PlayerSlot = static_cast<Byte>(slot);
-    g.PlayerName = name.toStdString();
-    if (slot == 6) {
+    if (slot == kNewPlayerSlot) {
         lastNewName_ = name;
         records_.SetNewPlayerPassword(Utf8ToCp1251Lossy(password.toStdString()));
     }
-    table_->StartDeal(false);
+    SeriesStart start;
+    start.playerSlot = slot;
+    start.playerName = name.toStdString();
+    // A player of the network club sits at a network table, whose roster is "Quor.net"; this
+    // copy hosts it, and the seats no client has taken are the computer's.
+    start.kind = settings_.NetGame ? TableKind::Host : TableKind::Local;
+    table_->StartSeries(start);
 }
 
 void TForm1::ExitToMenuConfirmed() {
@@ -435,6 +438,11 @@ void TForm1::ApplyControls() {
 
 void TForm1::ShowReadError(const std::string& path) {
     QMessageBox::critical(this, Text(RowN(0)), Text(RowA(93)) + " \"" + QString::fromStdString(path) + "\"!");
+}
+
+void TForm1::ShowFault(const std::string& what) {
+    // The deal has gone on; the fault is for the log, not a question to the player.
+    qWarning("quor: %s", what.c_str());
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

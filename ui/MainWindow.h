@@ -161,6 +161,7 @@ class TForm1 : public QWidget, private ITableView {
     void ShowEndOfGameDialog(int topTenPlace) override;
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string& path) override;
+    void ShowFault(const std::string& what) override;
     void ThinkingStarted() override;
     void ThinkingProgress(int percent) override;
     void ThinkingFinished() override;

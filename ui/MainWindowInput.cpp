@@ -36,7 +36,7 @@ void TForm1::BuildPopupMenu() {
     connect(quitAction_, &QAction::triggered, this, [this] { AskExitToMenu(); });
     changeNameAction_ = entry(10);
     connect(changeNameAction_, &QAction::triggered, this, [this] {
-        ChangeNameOfPlayer(this, RecordDialogs(), records_, table_->State());
+        ChangeNameOfPlayer(this, RecordDialogs(), records_, *table_);
         update();
     });
     popup_->addSeparator();

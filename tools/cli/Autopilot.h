@@ -1,18 +1,16 @@
 #pragma once
-// Plays the human's part at a table with the computer players: presses the
-// buttons when they are enabled, calls and plays for place 4 (and for the
-// dummy when the human declares). Used where the computer holds all four seats.
+// The buttons of a table whose four places the computer plays: "To begin",
+// the auction's Ok and the gathering of a trick are the player's to press.
 
-#include "core/ComputerPlayers.h"
 #include "core/Table.h"
 
 namespace quor::cli {
 
-// The call the computer would make for a seat, without changing the state.
-int ComputerCall(IComputerPlayers& computer, const TGameState& g, int seat);
+// Presses the one button the table waits for, if any; false when the next
+// step is the driver's tick.
+bool PressAwaitedButton(Table& table);
 
-// Does the one thing the table waits for from the human, if any; false when
-// the next step is the driver's.
-bool AutopilotStep(Table& table, IComputerPlayers& computer, IThinkingObserver* observer);
+// Plays the deal under way to its end with the driver's ticks; false when it does not end.
+bool PlayDealOut(Table& table);
 
 } // namespace quor::cli

@@ -7,10 +7,10 @@
 #include <QPainterPath>
 #include <array>
 
-#include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
 #include "core/Seats.h"
 #include "core/Table.h"
+#include "core/TricksWindowPoints.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
 
@@ -145,12 +145,13 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
     return image;
 }
 
-TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWindowLook look)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), table_(table), scoring_(scoring) {
+TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, TricksWindowLook look)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), scoring_(scoring) {
     setWindowTitle(DialogText(RowA(11), look.language));
     setFixedSize(kWidth, kHeight);
     setModal(true);
-    points_ = TricksWindowPoints(table.State());
+    // At the end of a deal the window shows what the table booked; in play, the piles so far.
+    points_ = scoring ? table.BookedDeal() : TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
     button1_ = MakeDialogButton(this, true);
@@ -161,15 +162,6 @@ TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWi
     button1_->setFont(font);
     button1_->setText(DialogText(RowA(26), look.language));
     connect(button1_, &QAbstractButton::clicked, this, &QDialog::accept);
-}
-
-void TFormDiscard::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (scoring_ && !booked_) {
-        // The deal is booked once, with the totals this window shows.
-        booked_ = true;
-        table_.ScoreDeal(points_.side1.All(), points_.side2.All());
-    }
 }
 
 void TFormDiscard::paintEvent(QPaintEvent*) {
