@@ -1,7 +1,11 @@
 # Writes OUTPUT, a source that tells quor-cli the names of the own
-# resources, from the resource collection INPUT (aliases "own/<type>/<Name>").
-file(READ ${INPUT} qrc)
-string(REGEX MATCHALL "alias=\"own/[a-z]+/[A-Za-z0-9_]+\"" aliases "${qrc}")
+# resources, from the resource collections PICTURES and SOUNDS (aliases "own/<type>/<Name>").
+set(aliases "")
+foreach(collection ${PICTURES} ${SOUNDS})
+  file(READ ${collection} qrc)
+  string(REGEX MATCHALL "alias=\"own/[a-z]+/[A-Za-z0-9_]+\"" found "${qrc}")
+  list(APPEND aliases ${found})
+endforeach()
 set(lines "")
 foreach(alias ${aliases})
   string(REGEX REPLACE "alias=\"own/([a-z]+)/([A-Za-z0-9_]+)\"" "    \"\\1 \\2\",\n" line "${alias}")

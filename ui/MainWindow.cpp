@@ -1,6 +1,9 @@
 #include "ui/MainWindow.h"
+#include "ui/FontFamilies.h"
 #include "ui/widgets/CardsButton.h"
+#include "ui/widgets/FitCaption.h"
 
+#include "ui/CaptionColours.h"
 #include "ui/FormColour.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/ModuleFiles.h"
@@ -19,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "core/Text1251.h"
@@ -74,6 +78,7 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, Text(RowN(0)), Text(RowB(222))); });
     });
     setWindowTitle(Text(RowN(0)));
+    standardTexts_.Apply(settings_.Language);
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
 
@@ -115,12 +120,9 @@ TForm1::TForm1(std::filesystem::path gameFolder)
         b->setFocusPolicy(Qt::NoFocus);
     }
     connect(button7_, &QPushButton::clicked, this, [this] { table_->Button7Click(); });
-    connect(button8_, &QPushButton::clicked, this, [this] {
-        if (table_->Controls().Button8.caption == Caption::ExitToMenu)
-            AskExitToMenu();
-        else
-            table_->Button8Click();
-    });
+    // "Exit to menu" at the end of a deal ends the series with scoring; only
+    // the popup's entry of the same name leaves without it.
+    connect(button8_, &QPushButton::clicked, this, [this] { table_->Button8Click(); });
     BuildPopupMenu();
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -135,6 +137,13 @@ QImage TForm1::Picture(const QString& type, const QString& name) {
     const QString key = type + "/" + name;
     auto it = pictures_.find(key);
     if (it == pictures_.end()) it = pictures_.insert(key, OwnImage(type, name));
+    return *it;
+}
+
+QImage TForm1::CaptionPicture(const QString& name, int colour) {
+    const QString key = "caption/" + name + "/" + QString::number(colour);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.insert(key, RecolourCaption(Picture("png", name), colour));
     return *it;
 }
 
@@ -206,10 +215,50 @@ void TForm1::LeaveTitle() {
     timer1_.start(20);
 }
 
+QSize TForm1::FullScreenClientArea() const {
+    // Once maximised, the window's own client area is the measure.
+    if (isVisible() && (windowState() & Qt::WindowMaximized)) return size();
+    // Before that: the screen's work area less the frame the desktop draws around the window.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 760, 500);
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins();
+    return area.size().shrunkBy(frame).expandedTo(QSize(kDesignWidth, kDesignHeight) / 2);
+}
+
+void TForm1::FitWindowToMode() {
+    if (settings_.WindowMode == 2) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(geometry_.ClientW, geometry_.ClientH);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setFixedSize(geometry_.ClientW, geometry_.ClientH);
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Full screen follows the maximised client area whenever the desktop changes it.
+    if (settings_.WindowMode != 2 || screen_ == Screen::Title) return;
+    if (size() == QSize(geometry_.ClientW, geometry_.ClientH)) return;
+    ApplyWindowSize();
+    if (screen_ == Screen::Menu) ShowMenu(false);
+    if (screen_ == Screen::Table) {
+        PlaceTableButtons();
+        ApplyControls();
+    }
+    update();
+}
+
 void TForm1::ApplyWindowSize() {
-    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 760, 500);
-    geometry_ = GeometryFor(settings_.WindowMode, FullWidthDeck(settings_.Deck), screenArea.width(),
-                            screenArea.height());
+    const QSize fullArea = FullScreenClientArea();
+    geometry_ =
+        GeometryFor(settings_.WindowMode, FullWidthDeck(settings_.Deck), fullArea.width(), fullArea.height());
     LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_, ModuleNotice(this));
     LoadFaces(settings_, geometry_, deckPictures_, ModuleNotice(this));
     cards_.SetGeometry(geometry_);
@@ -217,10 +266,7 @@ void TForm1::ApplyWindowSize() {
 
 void TForm1::ShowMenu(bool rebuild) {
     screen_ = Screen::Menu;
-    if (rebuild) {
-        setFixedSize(geometry_.ClientW, geometry_.ClientH);
-        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    }
+    if (rebuild) FitWindowToMode();
     quitAction_->setEnabled(false);
     changeNameAction_->setEnabled(false);
     const QString navy = "QPushButton { background: #000080; color: #00FFFF; border: 1px solid #4040C0; }"
@@ -232,12 +278,11 @@ void TForm1::ShowMenu(bool rebuild) {
                                       MenuControl::TopTenButton, MenuControl::Options, MenuControl::History,
                                       MenuControl::Mode,         MenuControl::Exit};
     const RowKey rows[6] = {RowA(3), RowA(2), RowA(5), RowA(4), RowA(1), RowA(0)};
-    QFont decor(QString::fromStdString(settings_.FontNames[0]));
+    QFont decor = CoveringFont(QString::fromStdString(settings_.FontNames[0]), settings_.Language, false);
     decor.setPixelSize(RoundHalfEven(20 * settings_.FontPercent[0] / 100.0 * geometry_.Scale *
                                      (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
-    QFont fixed(geometry_.WindowMode == 1 ? QString::fromStdString(settings_.FontNames[2])
-                                          : QString::fromStdString(settings_.FontNames[3]));
-    fixed.setStyleHint(QFont::Monospace);
+    QFont fixed = CoveringFont(QString::fromStdString(settings_.FontNames[geometry_.WindowMode == 1 ? 2 : 3]),
+                               settings_.Language, true, true);
     fixed.setPixelSize(geometry_.WindowMode == 1 ? 11 : RoundHalfEven(geometry_.Scale * 16));
     fixed.setBold(geometry_.WindowMode != 1);
     for (int i = 0; i < 11; ++i) {
@@ -278,7 +323,8 @@ void TForm1::ShowMenu(bool rebuild) {
 
 void TForm1::FillRoster() {
     const std::optional<Lines> roster = ReadRoster(records_.RosterPath(settings_.NetGame));
-    const QFont measureFont(QString::fromStdString(settings_.FontNames[2]), -1);
+    const QFont measureFont =
+        CoveringFont(QString::fromStdString(settings_.FontNames[2]), settings_.Language, true, true);
     QFont measuring = measureFont;
     measuring.setPixelSize(11);
     const QFontMetrics metrics(measuring);
@@ -365,7 +411,7 @@ void TForm1::PlaceTableButtons() {
                           geometry_.MapLen(30));
     const QString red = "QPushButton { background: #C00000; color: white; border: 1px solid #FF4040; }"
                         "QPushButton:hover { color: #FFFF00; } QPushButton:disabled { color: #E08080; }";
-    QFont decor(QString::fromStdString(settings_.FontNames[0]));
+    QFont decor = CoveringFont(QString::fromStdString(settings_.FontNames[0]), settings_.Language, false);
     decor.setPixelSize(RoundHalfEven(20 * settings_.FontPercent[0] / 100.0 * geometry_.Scale *
                                      (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
     for (QPushButton* b : {button7_, button8_}) {
@@ -376,12 +422,13 @@ void TForm1::PlaceTableButtons() {
     QFont bold = decor;
     bold.setBold(true);
     button8_->setFont(bold);
+    for (QPushButton* b : {button7_, button8_}) RememberFullCaptionSize(b);
 }
 
 void TForm1::SetWindowMode(int mode) {
     settings_.WindowMode = std::clamp(mode, 1, 5);
     ApplyWindowSize();
-    setFixedSize(geometry_.ClientW, geometry_.ClientH);
+    FitWindowToMode();
     if (screen_ == Screen::Menu) ShowMenu(true);
     if (screen_ == Screen::Table) PlaceTableButtons();
     update();
@@ -430,6 +477,8 @@ void TForm1::ApplyControls() {
                                                                      {button8_, &c.Button8}};
     for (const auto& [button, state] : buttons) {
         button->setText(caption(state->caption));
+        // The capsule's rounded ends take part of the width.
+        FitCaption(button, button->height() / 3);
         button->setEnabled(state->enabled);
         button->setVisible(screen_ == Screen::Table && state->visible);
     }
@@ -466,13 +515,13 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::PaintMenu(QPainter& p) {
-    const auto draw = [&](MenuControl control, const QString& type, const QString& name) {
-        const QImage image = Picture(type, name);
+    const auto draw = [&](MenuControl control, const QString& type, const QString& name, int colour = 1) {
+        const QImage image = colour == 1 ? Picture(type, name) : CaptionPicture(name, colour);
         if (!image.isNull()) p.drawImage(MenuRect(geometry_, control), image);
     };
     const QString code = QString::fromStdString(PictureCode(settings_.Language));
-    draw(MenuControl::Caption, "png", "Cap" + code);
-    draw(MenuControl::Elite, "png", (settings_.NetGame ? "Net__" : "Elite") + code);
+    draw(MenuControl::Caption, "png", "Cap" + code, settings_.CaptionColour);
+    draw(MenuControl::Elite, "png", (settings_.NetGame ? "Net__" : "Elite") + code, settings_.CaptionColour);
     draw(MenuControl::Title, "png", "GTitle");
     draw(MenuControl::Animation1, "png", "PngMenu1");
     draw(MenuControl::Animation2, "png", "PngMenu2");

@@ -20,6 +20,7 @@
 #include "ui/Geometry.h"
 #include "ui/MenuLayout.h"
 #include "ui/Phrases.h"
+#include "ui/StandardTexts.h"
 #include "ui/TitleScreen.h"
 #include "ui/dialogs/DealDialogs.h"
 #include "ui/dialogs/DialogKit.h"
@@ -99,11 +100,15 @@ class TForm1 : public QWidget, private ITableView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Timer1Timer();
     void ApplyWindowSize();
     void ShowMenu(bool rebuild);
+    // The window's size for the window mode: fixed and centred, or maximised for full screen.
+    void FitWindowToMode();
+    QSize FullScreenClientArea() const;
     void FillRoster();
     void LayoutTable();
     void PaintMenu(QPainter& p);
@@ -123,6 +128,8 @@ class TForm1 : public QWidget, private ITableView {
     // The hand area (1..4) or the table centre (5) under a point, or 0.
     int CardAreaAt(QPoint pos) const;
     void ShowDealBalloon();
+    // The short shake and red tint of a card the rules refused.
+    void ShowRefusedCard(int place, int slot);
     // "CURARROW", "CURHAND" or "CURWAIT" of the own set, or the desktop's.
     void SetTableCursor(const char* name);
     QString Text(RowKey row) const;
@@ -131,6 +138,8 @@ class TForm1 : public QWidget, private ITableView {
     // A picture decoded once and kept (images share their data, so a copy is cheap):
     // painting asks for the same ones again and again.
     QImage Picture(const QString& type, const QString& name);
+    // A caption picture in colour variant 2..7, made once per variant.
+    QImage CaptionPicture(const QString& name, int colour);
 
     // ITableView: the table shows what the game state holds; the dialogs of
     // the deal come with the table's play.
@@ -213,6 +222,8 @@ class TForm1 : public QWidget, private ITableView {
     TableScene scene_;
     int waiting_ = 0; // nested waits in progress
     int candlePhase_ = 0;
+    QTimer refusedTimer_;
+    int refusedStep_ = 0;
     QString typedCode_; // the last digits typed at a local table
     QWidget* balloon_ = nullptr;
     std::function<void(CardCode)> cardSpeaker_;
@@ -223,6 +234,8 @@ class TForm1 : public QWidget, private ITableView {
     std::unique_ptr<StatisticsWatch> statisticsWatch_;
     // The popup entries of the window itself with their phrase rows, renamed with the language.
     std::vector<std::pair<QAction*, RowKey>> popupTexts_;
+    // Yes, No, Ok and Cancel of the toolkit's boxes in the game's language.
+    StandardTexts standardTexts_;
 };
 
 } // namespace quor

@@ -10,9 +10,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <iterator>
 
 #include "core/Seats.h"
 #include "res/OwnPictures.h"
+#include "ui/CaptionColours.h"
+#include "ui/FontFamilies.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/ChangeNameDialog.h"
 #include "ui/dialogs/StatisticsDialog.h"
@@ -44,7 +47,7 @@ void TForm1::BuildPopupMenu() {
     connect(helpAction_, &QAction::triggered, this, &TForm1::OpenHelp);
     connect(entry(14), &QAction::triggered, this, [this] {
         QMessageBox::about(this, Text(RowA(14)),
-                           Text(RowN(0)) + " " + QApplication::applicationVersion() + "\n" + Text(RowA(20)));
+                           Text(RowN(0)) + " V " + QStringLiteral(QUOR_VERSION_TEXT) + "\n" + Text(RowA(20)));
     });
     statisticsAction_ = entry(15);
     // The service for the statistics of all players is not reachable from here yet.
@@ -100,6 +103,15 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         LeaveTitle();
         return;
     }
+    if (screen_ == Screen::Menu) {
+        // A click on the caption picture gives both caption pictures the next colour.
+        if (event->button() == Qt::LeftButton &&
+            MenuRect(geometry_, MenuControl::Caption).contains(event->position().toPoint())) {
+            settings_.CaptionColour = NextCaptionColour(settings_.CaptionColour);
+            update(MenuRect(geometry_, MenuControl::Caption).united(MenuRect(geometry_, MenuControl::Elite)));
+        }
+        return;
+    }
     const int area = CardAreaAt(event->position().toPoint());
     if (area != 0 && event->button() == Qt::RightButton) {
         if (const std::optional<CardCode> card = SpokenCardAt(event->position().toPoint());
@@ -116,6 +128,9 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         const QRect hand = scene_.HandArea(area);
         const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
                                 event->position().toPoint().x() - hand.left());
+        const bool humanTurn = g.Running && ((area == 4 && g.Phase == 14 && g.Dummy != 4) ||
+                                             (area == 2 && g.Phase == 12 && g.Dummy == 2));
+        if (humanTurn && slot > 0 && !table_->CardPlayable(area, slot)) ShowRefusedCard(area, slot);
         table_->CardAreaRelease(area, slot);
         RestoreCursor();
     }
@@ -195,7 +210,7 @@ void TForm1::ShowDealBalloon() {
     balloon->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     balloon->setStyleSheet("QLabel { background: #FFFFE1; border: 1px solid #FF0000; border-radius: 6px;"
                            " padding: 6px; color: black; }");
-    QFont font(QString::fromStdString(settings_.FontNames[1]));
+    QFont font = CoveringFont(QString::fromStdString(settings_.FontNames[1]), settings_.Language, false);
     font.setPointSize(9);
     balloon->setFont(font);
     for (QString& l : lines) l = l.toHtmlEscaped();
@@ -217,6 +232,37 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     if (CardAreaAt(event->pos()) != 0) return;
     statisticsAction_->setEnabled(!settings_.NetGame);
     popup_->popup(event->globalPos());
+}
+
+} // namespace quor
+
+namespace quor {
+
+void TForm1::ShowRefusedCard(int place, int slot) {
+    // About a third of a second: the card shakes and its red tint fades.
+    static constexpr int kShake[] = {4, -4, 3, -3, 2, -2, 1, -1, 0};
+    constexpr int kSteps = int(std::size(kShake));
+    TableSceneState& s = scene_.State();
+    s.RefusedPlace = place;
+    s.RefusedSlot = slot;
+    refusedStep_ = 0;
+    const auto step = [this] {
+        TableSceneState& st = scene_.State();
+        const int shakenPlace = st.RefusedPlace;
+        if (refusedStep_ >= kSteps) {
+            refusedTimer_.stop();
+            st.RefusedPlace = st.RefusedSlot = st.RefusedShake = st.RefusedTint = 0;
+        } else {
+            st.RefusedShake = geometry_.MapLen(kShake[refusedStep_]);
+            st.RefusedTint = 120 * (kSteps - refusedStep_) / kSteps;
+            ++refusedStep_;
+        }
+        if (shakenPlace) update(scene_.HandArea(shakenPlace).adjusted(-8, 0, 8, 0));
+    };
+    refusedTimer_.disconnect();
+    connect(&refusedTimer_, &QTimer::timeout, this, step);
+    step();
+    refusedTimer_.start(35);
 }
 
 } // namespace quor

@@ -21,6 +21,7 @@
 #include "ui/modules/ModuleDownload.h"
 #include "ui/modules/ModuleFiles.h"
 #include "ui/widgets/CardsButton.h"
+#include "ui/widgets/FitCaption.h"
 
 namespace quor {
 
@@ -138,6 +139,7 @@ void TForm1::OptionChanged(OptionChange change) {
 }
 
 void TForm1::ApplyLanguage(bool firstTime) {
+    standardTexts_.Apply(settings_.Language);
     setWindowTitle(Text(RowN(0)));
     const RowKey rows[6] = {RowA(3), RowA(2), RowA(5), RowA(4), RowA(1), RowA(0)};
     menuButtons_[5]->setText(Text(rows[5]));
@@ -150,6 +152,9 @@ void TForm1::ApplyLanguage(bool firstTime) {
         if (QAction* a = dialogs_->MConvAction()) a->setText(Text(RowA(11)) + " (F2)");
         if (QAction* a = dialogs_->MSpeedAction()) a->setText(Text(RowA(12)));
     }
+    // The faces follow the scripts of the language.
+    if (screen_ == Screen::Menu) ShowMenu(false);
+    if (screen_ == Screen::Table) PlaceTableButtons();
     FitMenuTexts(false);
     // The caption pictures follow the language at the next paint.
     update();
@@ -157,16 +162,9 @@ void TForm1::ApplyLanguage(bool firstTime) {
 }
 
 void TForm1::FitMenuTexts(bool fontsJustSet) {
-    // A caption longer in another language takes a smaller font rather than being cut.
     for (int i = 5; i < 11; ++i) {
-        QPushButton* b = menuButtons_[i];
-        QFont font = b->font();
-        if (fontsJustSet) b->setProperty("fullPixelSize", font.pixelSize());
-        if (const int full = b->property("fullPixelSize").toInt(); full > 0) font.setPixelSize(full);
-        if (font.pixelSize() <= 0) continue;
-        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(b->text()) > b->width() - 6)
-            font.setPixelSize(font.pixelSize() - 1);
-        b->setFont(font);
+        if (fontsJustSet) RememberFullCaptionSize(menuButtons_[i]);
+        FitCaption(menuButtons_[i]);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/Seats.h"
+#include "ui/FontFamilies.h"
 #include "ui/MainWindow.h"
 #include "ui/NoticeBox.h"
 #include "ui/Pictures.h"
@@ -31,7 +32,9 @@ DeckPictures TForm1::Deck() {
 
 SceneTexts TForm1::TableTexts() const {
     SceneTexts texts;
-    texts.TableFont = QString::fromStdString(settings_.FontNames[1]);
+    // The name plates show player names.
+    texts.TableFont =
+        CoveringFamily(QString::fromStdString(settings_.FontNames[1]), settings_.Language, true);
     texts.SerifPercent = settings_.FontPercent[1];
     texts.Game = Text(RowB(6));
     texts.NoTrump = Text(RowB(13));

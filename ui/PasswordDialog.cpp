@@ -10,6 +10,8 @@
 #include "ui/Phrases.h"
 #include "ui/widgets/CardsButton.h"
 
+#include "ui/widgets/PasswordField.h"
+
 namespace quor {
 namespace {
 
@@ -38,9 +40,11 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
     Edit2 = new QLineEdit(this);
     Edit2->setMaxLength(5);
     Edit2->setEchoMode(QLineEdit::Password);
+    Edit2->setStyleSheet(kHashPasswordStyle);
     Edit3 = new QLineEdit(this);
     Edit3->setMaxLength(5);
     Edit3->setEchoMode(QLineEdit::Password);
+    Edit3->setStyleSheet(kHashPasswordStyle);
     message_ = new QLabel(this);
     message_->setStyleSheet("color: #C00000; font-weight: bold;");
 

@@ -53,7 +53,7 @@ void PaintTitle(QPainter& p, int tick, const QString& nameInCapitals, const QStr
     p.setPen(QColor(0x006464));
     TextAt(p, 240, 265, dateLine);
     p.setPen(QColor(0xC0C0C0));
-    const QString version = "V 5.7f";
+    const QString version = QStringLiteral("V " QUOR_VERSION_TEXT);
     const int versionWidth = QFontMetrics(comic).horizontalAdvance(version);
     TextAt(p, 230 + (300 - versionWidth) / 2, 315, version);
     if (!pictures.logo.isNull()) {

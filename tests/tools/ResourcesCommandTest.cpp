@@ -131,7 +131,8 @@ TEST(Resources, TheCommandListsTheOwnResources) {
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
     for (const char* line : {"bitmap Ch02\n", "png Ch02B\n", "jpeg FonG\n", "jpeg FonGB\n", "gif GifMenu1\n",
-                             "cursor CURHAND\n", "bitmap Ob07Su\n", "png GCard0Sm\n"})
+                             "cursor CURHAND\n", "bitmap Ob07Su\n", "png GCard0Sm\n", "wave WOpenFo\n",
+                             "wave WWrongs\n", "wave STimerA\n", "midi MidiSong\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 #endif

@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quor");
-    QApplication::setApplicationVersion(QUOR_VERSION);
+    QApplication::setApplicationVersion(QUOR_VERSION_TEXT);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Quor: a card game for four seats in two partnerships.");

@@ -12,6 +12,8 @@
 #include "storage/GameFolderRecords.h"
 #include "ui/PasswordDialog.h"
 
+#include "ui/widgets/PasswordField.h"
+
 namespace quor {
 
 TFormChangeName::TFormChangeName(QWidget* parent, const DialogContext& context, const QString& currentName)
@@ -22,9 +24,11 @@ TFormChangeName::TFormChangeName(QWidget* parent, const DialogContext& context, 
     Edit2 = new QLineEdit(this);
     Edit2->setMaxLength(5);
     Edit2->setEchoMode(QLineEdit::Password);
+    Edit2->setStyleSheet(kHashPasswordStyle);
     Edit3 = new QLineEdit(this);
     Edit3->setMaxLength(5);
     Edit3->setEchoMode(QLineEdit::Password);
+    Edit3->setStyleSheet(kHashPasswordStyle);
     message_ = new QLabel(this);
     message_->setStyleSheet("color: #C00000; font-weight: bold;");
 

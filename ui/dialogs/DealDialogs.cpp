@@ -1,4 +1,5 @@
 #include "ui/dialogs/DealDialogs.h"
+#include "ui/FontFamilies.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,7 +28,7 @@ DealDialogs::~DealDialogs() {
 }
 
 QString DealDialogs::FontName() const {
-    return QString::fromStdString(settings_.FontNames[0]);
+    return CoveringFamily(QString::fromStdString(settings_.FontNames[0]), settings_.Language, false);
 }
 
 void DealDialogs::Opening(QWidget* dialog) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/DialogKit.h"
+#include "ui/FontFamilies.h"
 
 #include <QDialog>
 #include <QFontInfo>
@@ -27,12 +28,10 @@ int DialogContext::FontSize(int base, int role) const {
 }
 
 QFont DialogContext::Font(int role, int pixelHeight, bool bold) const {
-    QFont font(QString::fromStdString(settings.FontNames[role < 0 || role > 3 ? 1 : role]));
     const bool fixed = role == 2 || role == 3;
-    // Letters the chosen font lacks (Cyrillic in the usual comic faces) come
-    // from one plain face instead of a different one per script.
-    font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
-    font.setFamilies({QFontInfo(font).family(), fixed ? "DejaVu Sans Mono" : "DejaVu Sans"});
+    // The record dialogs list player names, which may be Cyrillic in any language.
+    QFont font = CoveringFont(QString::fromStdString(settings.FontNames[role < 0 || role > 3 ? 1 : role]),
+                              settings.Language, true, fixed);
     font.setPixelSize(std::max(1, pixelHeight));
     font.setBold(bold);
     return font;

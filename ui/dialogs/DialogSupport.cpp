@@ -100,6 +100,17 @@ void PaintPlainHeading(QPainter& p, int width, const QString& title, const QStri
     p.drawText(QRect(0, 0, width, 64), Qt::AlignCenter, title);
 }
 
+double FitScale(QSize design, const QWidget* owner) {
+    // Room for the title bar and the borders the desktop adds.
+    constexpr int kFrameW = 16, kFrameH = 48;
+    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) room = screen->availableGeometry().size() - QSize(kFrameW, kFrameH);
+    if (owner && owner->isVisible()) room = room.boundedTo(owner->window()->size());
+    if (design.isEmpty() || room.isEmpty()) return 1.0;
+    return std::min({1.0, double(room.width()) / design.width(), double(room.height()) / design.height()});
+}
+
 void CentreOver(QWidget* dialog, const QWidget* owner) {
     QRect area;
     if (owner && owner->isVisible())

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "ui/Phrases.h"
@@ -34,6 +35,11 @@ QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle);
 // The 64-pixel heading of the plain design: the own picture "GCap" + width
 // with the title written on it in yellow.
 void PaintPlainHeading(QPainter& p, int width, const QString& title, const QString& fontName);
+
+// The factor (at most 1) by which a dialog of a fixed design size is drawn so
+// that it fits the screen's work area, with room for the window frame, and
+// the client area of the window that opens it.
+double FitScale(QSize design, const QWidget* owner);
 
 // Places a dialog in the middle of the window that opens it (or of the screen).
 void CentreOver(QWidget* dialog, const QWidget* owner);

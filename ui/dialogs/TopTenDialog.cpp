@@ -1,5 +1,8 @@
 #include "ui/dialogs/TopTenDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +13,7 @@
 #include "res/OwnPictures.h"
 #include "storage/RosterFile.h"
 #include "ui/Pictures.h"
+#include "ui/dialogs/DialogSupport.h"
 
 namespace quor {
 namespace {
@@ -29,18 +33,26 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
     setWindowTitle(context_.Text(RowA(3)));
     const QFont formFont = context_.Font(1, context_.FontSize(24, 1));
     setFont(formFont);
-    // Heading, picture, the animations under it and the button.
-    setFixedSize(kPictureW, kHeadingHeight + 700 + 45);
+    // Heading, picture, the animations under it and the button; drawn smaller
+    // where the screen or the window that opens it is not high enough.
+    scale_ = FitScale(QSize(kPictureW, kHeadingHeight + 700 + 45), parent);
+    const auto scaled = [this](QRect r) {
+        return QRect(int(std::lround(r.x() * scale_)), int(std::lround(r.y() * scale_)),
+                     int(std::lround(r.width() * scale_)), int(std::lround(r.height() * scale_)));
+    };
+    setFixedSize(scaled(QRect(0, 0, kPictureW, kHeadingHeight + 700 + 45)).size());
     DrawTextPicture(rows);
 
     const bool moving = context_.settings.MenuAnimation;
     auto* animationLabel = new QLabel(this);
-    animationLabel->setGeometry(50, kHeadingHeight + 575, 240, 120);
+    animationLabel->setGeometry(scaled(QRect(50, kHeadingHeight + 575, 240, 120)));
+    animationLabel->setScaledContents(true);
     animation_ = new QMovie(OwnPicturePath("gif", "GTopTen"), QByteArray(), this);
     animation_->setCacheMode(QMovie::CacheAll); // frames can then be reached directly
     animationLabel->setMovie(animation_);
     auto* emblemLabel = new QLabel(this);
-    emblemLabel->setGeometry(340, kHeadingHeight + 565, 60, 75);
+    emblemLabel->setGeometry(scaled(QRect(340, kHeadingHeight + 565, 60, 75)));
+    emblemLabel->setScaledContents(true);
     emblem_ = new QMovie(OwnPicturePath("gif", context_.settings.NetGame ? "GClubG" : "GClubF"), QByteArray(),
                          this);
     emblem_->setCacheMode(QMovie::CacheAll);
@@ -54,8 +66,9 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
 
     QFont buttonFont = formFont;
     buttonFont.setBold(true);
+    if (scale_ < 1.0) buttonFont.setPixelSize(std::max(8, int(std::lround(buttonFont.pixelSize() * scale_))));
     QPushButton* ok = OkButton(this, context_, buttonFont);
-    ok->setGeometry(5, kHeadingHeight + 700 + 5, kPictureW - 10, 35);
+    ok->setGeometry(scaled(QRect(5, kHeadingHeight + 700 + 5, kPictureW - 10, 35)));
     connect(ok, &QPushButton::clicked, this, &TFormTopTen::StopAnimations);
     ok->setFocus();
     AnnounceOpening(this, context_);
@@ -101,6 +114,8 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event) {
 
 void TFormTopTen::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale_, scale_);
     PaintHeading(p, kPictureW, context_.Text(RowA(3)), context_.Font(0, context_.FontSize(24, 0), true));
     p.drawImage(0, kHeadingHeight, picture_);
 }

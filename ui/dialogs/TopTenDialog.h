@@ -34,6 +34,7 @@ class TFormTopTen : public QDialog {
     QImage picture_;
     QMovie* animation_ = nullptr;
     QMovie* emblem_ = nullptr;
+    double scale_ = 1.0;
 };
 
 // Reads the roster and opens the dialog; a roster that cannot be read is reported instead.

@@ -1,5 +1,7 @@
 #include "ui/dialogs/TricksWindow.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -148,16 +150,19 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
 TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, TricksWindowLook look)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), scoring_(scoring) {
     setWindowTitle(DialogText(RowA(11), look.language));
-    setFixedSize(kWidth, kHeight);
+    // On a small screen or over the small window the whole sheet is drawn smaller.
+    scale_ = FitScale(QSize(kWidth, kHeight), parent);
+    const auto scaled = [this](int n) { return int(std::lround(n * scale_)); };
+    setFixedSize(scaled(kWidth), scaled(kHeight));
     setModal(true);
     // At the end of a deal the window shows what the table booked; in play, the piles so far.
     points_ = scoring ? table.BookedDeal() : TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
     button1_ = MakeDialogButton(this, true);
-    button1_->setGeometry(5, 555, 780, 30);
+    button1_->setGeometry(scaled(5), scaled(555), scaled(780), scaled(30));
     QFont font = DialogFont(look.fontName);
-    font.setPixelSize(20);
+    font.setPixelSize(scaled(20));
     font.setBold(true);
     button1_->setFont(font);
     button1_->setText(DialogText(RowA(26), look.language));
@@ -166,7 +171,8 @@ TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, Tr
 
 void TFormDiscard::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), picture_);
 }
 
 void TFormDiscard::keyPressEvent(QKeyEvent* event) {

@@ -51,6 +51,7 @@ class TFormDiscard : public QDialog {
     DealScoreResult points_;
     QImage picture_;
     QAbstractButton* button1_ = nullptr;
+    double scale_ = 1.0;
 };
 
 } // namespace quor

@@ -132,11 +132,20 @@ void TableScene::PaintHand(QPainter& p, const TGameState&, int place, const Deck
     const bool faces = place == 4 ? state_.FaceUp[place] : state_.FaceUp[place] || state_.OpenHands;
     for (int i = 1; i <= count; ++i) {
         const CardCode card = shown[i - 1];
-        const int x = area.left() + slotX[i - 1], y = area.top();
+        const bool refused = place == state_.RefusedPlace && i == state_.RefusedSlot;
+        const int x = area.left() + slotX[i - 1] + (refused ? state_.RefusedShake : 0), y = area.top();
         if (faces)
             cards_.DrawCard(p, x, y, card, deck);
         else if (!card.IsNone())
             cards_.DrawBack(p, x, y, deck);
+        if (refused && state_.RefusedTint > 0) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(220, 0, 0, std::min(255, state_.RefusedTint * 2)), 2));
+            p.setBrush(QColor(255, 0, 0, state_.RefusedTint));
+            p.drawRoundedRect(QRectF(x + 1, y + 1, G().CardW - 2, G().CardH - 2), 5, 5);
+            p.restore();
+        }
     }
 }
 
@@ -158,6 +167,15 @@ void TableScene::PaintPlate(QPainter& p, const TGameState& g, int place, const S
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(plate, Qt::AlignCenter, name);
+    if (place == 2 && g.Running && g.Phase == 12 && g.Dummy == 2) {
+        // The player plays the dummy's card now: its plate says so.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x00, 0xFF, 0x40), std::max(2, geo.MapLen(3))));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(plate).adjusted(1, 1, -1, -1), geo.MapLen(6), geo.MapLen(6));
+        p.restore();
+    }
 
     const int lift = plate.top();
     const QImage wind = Picture("png", WindPicture(g.SeatAtPlace[place]));

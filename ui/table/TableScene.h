@@ -48,6 +48,11 @@ struct TableSceneState {
     int Progress = -1;      // percent on the deal panel while the computer thinks
     std::vector<FlyingCard> Flying;
     bool OpenHands = false; // local tables only: the other hands face up
+    // A card the rules refused just now: shaken sideways and tinted red for a
+    // moment, so that a player without sound sees why nothing happened.
+    int RefusedPlace = 0, RefusedSlot = 0;
+    int RefusedShake = 0; // sideways offset in pixels
+    int RefusedTint = 0;  // alpha of the red tint, 0 = none
 };
 
 // Fonts and texts the scene needs from the window.

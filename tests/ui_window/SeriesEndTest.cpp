@@ -1,0 +1,179 @@
+// The end of a series through the window's own buttons: "Exit to menu" after
+// a deal records the series (history, roster entry, rating), and the fortieth
+// deal of a cycle ends with the end-of-game dialog and the top-ten entry.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/Text1251.h"
+#include "storage/HistoryFile.h"
+#include "storage/InitialFiles.h"
+#include "storage/RosterFile.h"
+#include "storage/RosterFormat.h"
+#include "storage/Settings.h"
+#include "ui/MainWindow.h"
+#include "ui/dialogs/EndGameDialog.h"
+
+using namespace quor;
+
+namespace {
+
+// Closes every modal window with its Ok and remembers the kinds that opened.
+struct ModalCloser {
+    QTimer poll;
+    QStringList opened;
+    ModalCloser() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened << d->metaObject()->className();
+                d->accept();
+            }
+        });
+        poll.start(20);
+    }
+};
+
+// The window point over slot `slot` of a place's hand.
+QPoint SlotPoint(TForm1& window, int place, int slot) {
+    const TableScene& scene = window.Scene();
+    const QRect hand = scene.HandArea(place);
+    return QPoint(hand.left() + scene.SlotX(window.GameTable().State(), place)[slot - 1] + 2,
+                  hand.top() + hand.height() / 2);
+}
+
+// Plays the running deal to its end as the human would: passes in the
+// auction, confirms with the buttons, and plays the first card it may.
+void PlayDealThroughWindow(TForm1& window) {
+    const TGameState& g = window.GameTable().State();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 120000) {
+        QTest::qWait(10);
+        // "Next game" would start the next deal: the deal is over here.
+        if (g.Phase == kPhaseDealOver) break;
+        if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
+            QAbstractButton* ok = auction->VisibleButton(0);
+            QAbstractButton* pass = auction->VisibleButton(38);
+            if (ok->isEnabled())
+                ok->click();
+            else if (pass->isEnabled())
+                pass->click();
+            continue;
+        }
+        QPushButton* b7 = window.TableButton7();
+        if (b7->isVisible() && b7->isEnabled()) {
+            b7->click();
+            continue;
+        }
+        for (int place : {2, 4})
+            for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
+                if (window.GameTable().CardPlayable(place, slot)) {
+                    QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, slot));
+                    break;
+                }
+    }
+}
+
+std::optional<std::string> RosterEntryOf(const std::filesystem::path& folder, const std::string& name) {
+    const std::optional<Lines> roster = ReadRoster(folder / kLocalRosterName);
+    if (!roster) return std::nullopt;
+    for (int i = 0; i < kRosterEntries; ++i)
+        if (Cp1251ToUtf8((*roster)[i].substr(0, name.size())) == name) return (*roster)[i];
+    return std::nullopt;
+}
+
+} // namespace
+
+class SeriesEndTest : public QObject {
+    Q_OBJECT
+
+    std::filesystem::path folder_;
+
+  private slots:
+    void init() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-series-end-test-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(folder_);
+        QVERIFY(WriteInitialFiles(folder_).failed.empty());
+        TSettings quick = DefaultSettings();
+        quick.AnimateCards = false;
+        quick.Speed = 6;
+        quick.SoundOn = false;
+        quick.MusicOn = false;
+        QVERIFY(SaveSettings(folder_ / "Quor.ini", quick, false) == SaveResult::Saved);
+    }
+    void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void exitToMenuAfterADealRecordsTheSeries() {
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(6, "Ann", "");
+        ModalCloser closer;
+        PlayDealThroughWindow(window);
+        QVERIFY2(window.GameTable().State().Phase == kPhaseDealOver, qPrintable(closer.opened.join(", ")));
+        const int balance = window.GameTable().State().DealBalance;
+
+        QPushButton* exit = window.TableButton8();
+        QVERIFY(exit->isVisible() && exit->isEnabled());
+        QCOMPARE(exit->text(), QString("Exit to menu"));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QTest::qWait(50);
+
+        // No quit question: the series ended with scoring and the menu is back.
+        QVERIFY(!closer.opened.contains("QMessageBox"));
+        QCOMPARE(window.CurrentScreen(), TForm1::Screen::Menu);
+        QCOMPARE(int(window.GameTable().State().Running), 0);
+
+        const std::vector<HistoryRow> rows = ReadHistoryRows(folder_, 1);
+        QCOMPARE(int(rows.size()), 1);
+        QCOMPARE(QString::fromStdString(rows[0].Player).trimmed(), QString("Ann"));
+        QCOMPARE(QString::fromStdString(rows[0].Result).trimmed().toInt(), balance);
+
+        const std::optional<std::string> entry = RosterEntryOf(folder_, "Ann");
+        QVERIFY2(entry.has_value(), "the new player's roster entry");
+        QCOMPARE(QString::fromStdString(MenuGamesColumn(*entry)).trimmed(), QString("1"));
+        QCOMPARE(EntryScore(*entry), static_cast<long long>(balance));
+        // The rating is set from the series (an unset entry shows "######").
+        QVERIFY(MenuRatingColumn(*entry).find('#') == std::string::npos);
+    }
+
+    void theFortiethDealEndsWithTheEndOfGameDialogAndTheTopTen() {
+        {
+            Lines roster = *ReadRoster(folder_ / kLocalRosterName);
+            roster[0] = EntryLine("Ann", 0.5, 39, 900000, PasswordCode(""));
+            QVERIFY(WriteRoster(folder_ / kLocalRosterName, roster) == WriteOutcome::Written);
+        }
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(1, "Ann", "");
+        ModalCloser closer;
+        PlayDealThroughWindow(window);
+        const TGameState& g = window.GameTable().State();
+        QCOMPARE(int(g.DealNo), 40);
+        // The cycle is complete: only "Exit to menu" is left.
+        QVERIFY(!window.TableButton7()->isEnabled());
+        QVERIFY(window.TableButton8()->isEnabled());
+        QTest::mouseClick(window.TableButton8(), Qt::LeftButton);
+        QTest::qWait(50);
+
+        QVERIFY2(closer.opened.contains("quor::TFormEndGame"), qPrintable(closer.opened.join(", ")));
+        QVERIFY(!closer.opened.contains("QMessageBox"));
+        const Lines roster = *ReadRoster(folder_ / kLocalRosterName);
+        bool inTopTen = false;
+        for (int i = kTopTenFirstLine - 1; i < kTopTenFirstLine - 1 + kTopTenLines; ++i)
+            inTopTen = inTopTen || roster[i].rfind("Ann", 0) == 0;
+        QVERIFY2(inTopTen, "the finished cycle enters the local top ten");
+        QCOMPARE(window.CurrentScreen(), TForm1::Screen::Menu);
+    }
+};
+
+QTEST_MAIN(SeriesEndTest)
+#include "SeriesEndTest.moc"
