@@ -41,13 +41,13 @@
 
 namespace quor {
 
-TForm1::TForm1(std::filesystem::path gameFolder)
-    : folder_(std::move(gameFolder)), records_(folder_), computer_(),
+TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed)
+    : folder_(std::move(gameFolder)), records_(folder_), computer_(PlayerSeedOf(seed)),
       scene_(cards_, [this](const QString& type, const QString& name) { return Picture(type, name); }) {
     sound_ = std::make_unique<TSoundPlayer>();
     SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
 
-    table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_});
+    table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_}, seed);
     setWindowTitle("Quor");
     setFixedSize(760, 500);
     setFocusPolicy(Qt::StrongFocus);

@@ -40,7 +40,8 @@ namespace quor {
 class TForm1 : public QWidget, private ITableView {
     Q_OBJECT
   public:
-    explicit TForm1(std::filesystem::path gameFolder);
+    // seed: repeats the shuffles and the computer's play (tests); nullopt draws them.
+    explicit TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed = std::nullopt);
     ~TForm1() override;
 
     enum class Screen { Title, Menu, Table };

@@ -128,9 +128,9 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         const QRect hand = scene_.HandArea(area);
         const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
                                 event->position().toPoint().x() - hand.left());
-        const bool humanTurn = g.Running && ((area == 4 && g.Phase == 14 && g.Dummy != 4) ||
-                                             (area == 2 && g.Phase == 12 && g.Dummy == 2));
-        if (humanTurn && slot > 0 && !table_->CardPlayable(area, slot)) ShowRefusedCard(area, slot);
+        // At the player's turn a card that does not follow suit shakes; the table refuses it.
+        if (slot > 0 && table_->CheckPlay(area, slot, PlayerKind::Human) == MoveRefusal::NotFollowingSuit)
+            ShowRefusedCard(area, slot);
         table_->CardAreaRelease(area, slot);
         RestoreCursor();
     }

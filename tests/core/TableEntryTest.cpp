@@ -37,6 +37,7 @@ TEST(TableEntry, EachPlaceHasThePlayerItsKindOfTableGives) {
         {{TableKind::Local, kNewPlayerSlot, "Ann"}, {K::Computer, K::Computer, K::Computer, K::Human}},
         {{TableKind::Local, kNewPlayerSlot, "Ann", 0, 0, true},
          {K::Computer, K::Computer, K::Computer, K::Computer}},
+        {{TableKind::Host, kNewPlayerSlot, "Ann", 1, 0}, {K::Computer, K::Computer, K::Computer, K::Human}},
         {{TableKind::Host, kNewPlayerSlot, "Ann", 1, 1}, {K::Computer, K::Remote, K::Computer, K::Human}},
         {{TableKind::Host, kNewPlayerSlot, "Ann", 1, 3}, {K::Remote, K::Remote, K::Remote, K::Human}},
         {{TableKind::Client, kNewPlayerSlot, "Bo", 2}, {K::Remote, K::Remote, K::Remote, K::Human}},

@@ -131,8 +131,7 @@ int RunPlaySeries(const Args& args, std::istream&, std::ostream& out, std::ostre
     }
 
     const std::optional<std::uint64_t> tableSeed = options.seed;
-    const std::optional<std::uint64_t> playerSeed =
-        options.seed ? std::optional<std::uint64_t>(*options.seed ^ 0x9E3779B97F4A7C15ull) : std::nullopt;
+    const std::optional<std::uint64_t> playerSeed = PlayerSeedOf(options.seed);
     ComputerPlayers players(playerSeed);
     SilentTableView view;
     OfflineLink link;

@@ -107,8 +107,7 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
     const SimulateOptions options = ParseSimulateArgs(args);
     const std::optional<std::uint64_t> tableSeed =
         options.seed ? std::optional<std::uint64_t>(*options.seed) : std::nullopt;
-    const std::optional<std::uint64_t> playerSeed =
-        options.seed ? std::optional<std::uint64_t>(*options.seed ^ 0x9E3779B97F4A7C15ull) : std::nullopt;
+    const std::optional<std::uint64_t> playerSeed = PlayerSeedOf(options.seed);
 
     ComputerPlayers players(playerSeed);
     TimedPlayers timed(players);
