@@ -131,7 +131,8 @@ class Table {
     void CloseDuringSeries();
 
     // What arrives from other copies, applied with sending off. While the table
-    // is inside a view call it is queued and applied in order afterwards.
+    // is inside a view call it is queued and applied in order afterwards (the
+    // host's closing of the summary, which only closes a window, at once).
     // Moves that do not fit the state are dropped.
     void Receive(LinkMove move);
 

@@ -12,7 +12,7 @@ void Table::AuctionStep(bool announce) {
     ITableView& view = seams_.view;
     const int highest = FindContract(g_).contract;
     // The dialog's buttons are the human's: they come on at the human's turn.
-    const bool humanCalls = g_.Phase == 4 && PlayerAt(4) == PlayerKind::Human;
+    const bool humanCalls = g_.Phase == 4 && PlayerAt(4) == PlayerKind::Human; // place 4 is this copy's own
     for (int b = 1; b <= kHighestBid; ++b) controls_.BidEnabled[b] = humanCalls && b > highest;
     controls_.PassEnabled = humanCalls;
     controls_.OkEnabled = false;

@@ -114,6 +114,12 @@ void Table::ApplyCard(int place, int slot, PlayerKind by) {
 }
 
 void Table::Receive(LinkMove move) {
+    // Closing the summary changes no state: it must reach the modal tricks
+    // window this copy may be waiting in.
+    if (move.kind == LinkMove::Kind::CloseSummary && !move.fromClient) {
+        seams_.view.CloseTricksWindow();
+        return;
+    }
     if (busy_ > 0) {
         queue_.push_back(std::move(move));
         return;

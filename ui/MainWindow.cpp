@@ -457,7 +457,8 @@ void TForm1::ApplyControls() {
     dialogs_->ControlsChanged();
     // The name of a club member can change during a local series.
     const TGameState& g = table_->State();
-    changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= 2 && !settings_.NetGame);
+    changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= kAccountSignedIn &&
+                                  !settings_.NetGame);
     const auto caption = [this](Caption which) {
         switch (which) {
         case Caption::ToBegin:

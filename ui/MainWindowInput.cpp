@@ -204,7 +204,7 @@ void TForm1::ShowDealBalloon() {
     QStringList lines{line(8, QString::number(g.DealNo))};
     const bool tournament = g.IsTournamentTable();
     if (!tournament) lines << line(9, QString::number(inCycle) + " / 40");
-    if (tournament || g.IsNetworkTable() || g.AccountMode == 3)
+    if (tournament || g.IsNetworkTable() || g.AccountMode == kAccountRated)
         lines << line(10, QString::number(inSession) + " / 4");
     auto* balloon = new QLabel(this);
     balloon->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);

@@ -233,6 +233,26 @@ TEST(DirectTable, AClientCardArrivingDuringAFlightWaitsForIt) {
               26);
 }
 
+// The host's closing of the summary reaches the client's modal tricks window
+// although the client's table is waiting inside it.
+TEST(DirectTable, TheHostClosesTheClientsTricksWindowWhileItIsShown) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& client = *t.copies[1];
+    int shown = 0;
+    bool openAfterClose = true;
+    client.view.onTricksWindow = [&](bool scoring) {
+        if (!scoring || ++shown != 1) return;
+        ClientReceiveFrames(client.table, "hcloz1");
+        openAfterClose = client.view.tricksWindowOpen;
+    };
+    t.humanCalls[0] = {1};
+    t.PlayDeal();
+    ASSERT_TRUE(t.AllOver());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(openAfterClose);
+}
+
 struct ServerTable {
     std::vector<std::unique_ptr<TableRig>> seats; // [0] seat 1
     std::vector<std::deque<int>> humanCalls;
