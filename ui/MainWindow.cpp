@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 #include "ui/FontFamilies.h"
 #include "ui/widgets/CardsButton.h"
+#include "ui/widgets/DialogFrame.h"
 #include "ui/widgets/FitCaption.h"
 
 #include "ui/CaptionColours.h"
@@ -79,6 +80,7 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
     });
     setWindowTitle(Text(RowN(0)));
     standardTexts_.Apply(settings_.Language);
+    qApp->installEventFilter(&dialogFrames_);
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
 
@@ -260,11 +262,20 @@ void TForm1::ApplyWindowSize() {
     geometry_ =
         GeometryFor(settings_.WindowMode, FullWidthDeck(settings_.Deck), fullArea.width(), fullArea.height());
     LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_, ModuleNotice(this));
+    backgroundThemed_ = settings_.MenuTheme == 1;
     LoadFaces(settings_, geometry_, deckPictures_, ModuleNotice(this));
     cards_.SetGeometry(geometry_);
 }
 
+void TForm1::LoadDesignBackground(bool themed) {
+    if (backgroundThemed_ == themed && !background_.isNull()) return;
+    LoadBackground(settings_, geometry_, themed, background_, ModuleNotice(this));
+    backgroundThemed_ = themed;
+}
+
 void TForm1::ShowMenu(bool rebuild) {
+    // Coming back from a table of the other design: the menu's own background.
+    if (screen_ == Screen::Table) LoadDesignBackground(settings_.MenuTheme == 1);
     screen_ = Screen::Menu;
     if (rebuild) FitWindowToMode();
     quitAction_->setEnabled(false);
@@ -285,11 +296,18 @@ void TForm1::ShowMenu(bool rebuild) {
                                settings_.Language, true, true);
     fixed.setPixelSize(geometry_.WindowMode == 1 ? 11 : RoundHalfEven(geometry_.Scale * 16));
     fixed.setBold(geometry_.WindowMode != 1);
+    const bool themed = settings_.MenuTheme == 1;
     for (int i = 0; i < 11; ++i) {
         QPushButton* b = menuButtons_[i];
         b->setGeometry(MenuRect(geometry_, controls[i]));
-        b->setStyleSheet(i <= 5 ? navy : red); // the club and "New Player" navy, the rest red
-        StyleCardsButton(b, i <= 5 ? DNavy : DRed, i <= 5 ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white));
+        if (themed) {
+            // The themed menu: every button wears the card face with the gold captions.
+            b->setStyleSheet({});
+            StyleCardsButton(b, DCards, kButtonTextColour);
+        } else {
+            b->setStyleSheet(i <= 5 ? navy : red); // the club and "New Player" navy, the rest red
+            StyleCardsButton(b, i <= 5 ? DNavy : DRed, i <= 5 ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white));
+        }
         b->setFont(i < 5 ? fixed : decor);
         if (i == 5) b->setText(Text(rows[5]));
         if (i >= 6) b->setText(Text(rows[i - 6]));
@@ -302,8 +320,16 @@ void TForm1::ShowMenu(bool rebuild) {
         panel->setGeometry(MenuRect(geometry_, panels[i]));
         panel->setFont(fixed);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setStyleSheet(i == 3 ? "background: #0000FF; color: white;"
-                                    : "background: #000080; color: #00FFFF; border: 1px solid #4040C0;");
+        if (themed)
+            panel->setStyleSheet(i == 3
+                                     ? "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4D8,"
+                                       " stop:1 #E8D8A8); color: #803232; border: 1px solid #C8AF32;"
+                                       " border-radius: 5px;"
+                                     : "background: rgba(60, 0, 90, 170); color: #C8AF32;"
+                                       " border: 1px solid #C8AF32; border-radius: 5px;");
+        else
+            panel->setStyleSheet(i == 3 ? "background: #0000FF; color: white;"
+                                        : "background: #000080; color: #00FFFF; border: 1px solid #4040C0;");
         panel->show();
     }
     const MenuControl animations[2] = {MenuControl::Animation1, MenuControl::Animation2};
@@ -395,6 +421,8 @@ void TForm1::LayOutTable() {
         a->movie()->setPaused(true);
         a->hide();
     }
+    // The table has a design of its own.
+    LoadDesignBackground(settings_.TableTheme == 1);
     scene_.Reset();
     const bool openHands = scene_.State().OpenHands;
     scene_.State().OpenHands = openHands && table_->State().IsLocalTable();
@@ -415,8 +443,13 @@ void TForm1::PlaceTableButtons() {
     decor.setPixelSize(RoundHalfEven(20 * settings_.FontPercent[0] / 100.0 * geometry_.Scale *
                                      (geometry_.WindowMode == 1 ? 1.0 : 0.9)));
     for (QPushButton* b : {button7_, button8_}) {
-        b->setStyleSheet(red);
-        StyleCardsButton(b, DRed, Qt::white);
+        if (settings_.TableTheme == 1) {
+            b->setStyleSheet({});
+            StyleCardsButton(b, DCards, kButtonTextColour);
+        } else {
+            b->setStyleSheet(red);
+            StyleCardsButton(b, DRed, Qt::white);
+        }
         b->setFont(decor);
     }
     QFont bold = decor;

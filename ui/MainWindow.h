@@ -30,12 +30,16 @@
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
+#include "ui/widgets/DialogFrame.h"
 
 class QPushButton;
 class QLabel;
 class QMenu;
 
 namespace quor {
+
+// The captions of the themed buttons.
+inline const QColor kButtonTextColour{0xC8, 0xAF, 0x32};
 
 class TForm1 : public QWidget, private ITableView {
     Q_OBJECT
@@ -106,6 +110,8 @@ class TForm1 : public QWidget, private ITableView {
   private:
     void Timer1Timer();
     void ApplyWindowSize();
+    // The background of the menu's or the table's design, loaded when it changes.
+    void LoadDesignBackground(bool themed);
     void ShowMenu(bool rebuild);
     // The window's size for the window mode: fixed and centred, or maximised for full screen.
     void FitWindowToMode();
@@ -204,6 +210,7 @@ class TForm1 : public QWidget, private ITableView {
     bool firstPaintDone_ = false;
     TitlePictures titlePictures_;
     QImage background_;
+    bool backgroundThemed_ = false;
     // Faces and backs of the chosen deck and back set (ui/modules).
     CardPictures deckPictures_;
     QHash<QString, QImage> pictures_;
@@ -237,6 +244,8 @@ class TForm1 : public QWidget, private ITableView {
     std::vector<std::pair<QAction*, RowKey>> popupTexts_;
     // Yes, No, Ok and Cancel of the toolkit's boxes in the game's language.
     StandardTexts standardTexts_;
+    // Dialog frames without minimise and maximise buttons.
+    DialogFrameFilter dialogFrames_;
 };
 
 } // namespace quor

@@ -49,11 +49,11 @@ OptionsHost TForm1::MakeOptionsHost() {
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
     host.deckPreview = [](int deck) { return DeckPreview(deck); };
-    host.download = [this](QWidget*, int which) {
-        return DownloadModule(which, QString::fromStdString(settings_.DownloadLocation),
-                              QString::fromStdString(folder_.string()),
-                              [this](const QString& sound) { PlaySound(sound.toStdString(), false); })
-            .ok;
+    host.download = [this](QWidget*, int which, const DownloadProgress& progress) {
+        return DownloadModule(
+            which, QString::fromStdString(settings_.DownloadLocation),
+            QString::fromStdString(folder_.string()),
+            [this](const QString& sound) { PlaySound(sound.toStdString(), false); }, 15000, progress);
     };
     return host;
 }
@@ -126,11 +126,12 @@ void TForm1::OptionChanged(OptionChange change) {
         update();
         break;
     case OptionChange::Background:
+    case OptionChange::Design:
         LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_,
                        [this](const QString& text) { ShowOptionNotice(text); });
-        update();
-        break;
-    case OptionChange::Design:
+        backgroundThemed_ = settings_.MenuTheme == 1;
+        // The menu's buttons and panels wear the face of the chosen design.
+        if (screen_ == Screen::Menu) ShowMenu(false);
         update();
         break;
     default:

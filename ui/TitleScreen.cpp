@@ -46,12 +46,21 @@ void PaintTitle(QPainter& p, int tick, const QString& nameInCapitals, const QStr
     p.drawRect(230, 150, 300, 200);
 
     QFont comic("Comic Sans MS");
+    // The credit line keeps inside the inner frame (it starts at 250, the frame ends at 530).
     comic.setPixelSize(24);
+    while (comic.pixelSize() > 10 && QFontMetrics(comic).horizontalAdvance(creditLine) > 270)
+        comic.setPixelSize(comic.pixelSize() - 1);
     p.setFont(comic);
     p.setPen(QColor(0x0000FF));
     TextAt(p, 250, 240, creditLine);
-    p.setPen(QColor(0x006464));
-    TextAt(p, 240, 265, dateLine);
+    // The date line stands in the gap between the two logos, where they cannot cover it.
+    QFont dateFont("Comic Sans MS");
+    dateFont.setPixelSize(20);
+    p.setFont(dateFont);
+    p.setPen(QColor(0x008C8C));
+    TextAt(p, 380 - QFontMetrics(dateFont).horizontalAdvance(dateLine) / 2, 282, dateLine);
+    comic.setPixelSize(24);
+    p.setFont(comic);
     p.setPen(QColor(0xC0C0C0));
     const QString version = QStringLiteral("V " QUOR_VERSION_TEXT);
     const int versionWidth = QFontMetrics(comic).horizontalAdvance(version);

@@ -336,8 +336,11 @@ class CompanionModulesTest : public QObject {
         QStringList sounds;
         auto record = [&sounds](const QString& s) { sounds << s; };
         QVERIFY(DownloadButtonEnabled(9));
-        const DownloadResult ok = DownloadModule(9, server.Location(), f.Game(), record);
+        qint64 lastReceived = -1;
+        const DownloadResult ok = DownloadModule(9, server.Location(), f.Game(), record, 15000,
+                                                 [&](qint64 received, qint64) { lastReceived = received; });
         QVERIFY2(ok.ok, qPrintable(ok.message));
+        QCOMPARE(lastReceived, qint64(Built(kGraphics).size()));
         QCOMPARE(sounds, QStringList{"WToMenK"});
         QCOMPARE(server.requested, QStringList{"/downloads/viruz/cards/JexCGraph1.dll"});
         QVERIFY(QFile::exists(f.Parent() + "/JexCGraph1.dll"));

@@ -16,11 +16,17 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
+#include "storage/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuLayout.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/widgets/CardsButton.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTcpServer>
 
 using namespace quor;
 
@@ -61,6 +67,73 @@ class OptionsDialogTest : public QObject {
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
     }
     void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void theDesignsChangeTheMenuTheTableAndTheDialogs() {
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        const auto face = [&](QPushButton* b) { return qobject_cast<TJexCardsButton*>(b)->ColorSB(); };
+        QCOMPARE(face(window.MenuButton(MenuControl::Exit)), DRed);
+        const QRgb plainGround = window.grab().toImage().pixel(5, 240);
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            dialog.MenuDesignList()->setCurrentIndex(1);
+            dialog.TableDesignList()->setCurrentIndex(1);
+            QCOMPARE(window.CurrentSettings().MenuTheme, 1);
+            // The themed menu: card-face buttons and the themed ground.
+            QCOMPARE(face(window.MenuButton(MenuControl::Exit)), DCards);
+            QCOMPARE(face(window.MenuButton(MenuControl::Roster1)), DCards);
+            QVERIFY(window.grab().toImage().pixel(5, 240) != plainGround);
+
+            dialog.DialogDesignList()->setCurrentIndex(3);
+            QCOMPARE(dialog.DesignShown(), 4);
+            // The themed ground reaches the dialog's bottom corner, however wide the dialog grew.
+            const QImage sheet = dialog.grab().toImage();
+            const QColor corner = sheet.pixelColor(3, sheet.height() - 3);
+            QVERIFY2(corner != dialog.palette().color(QPalette::Window), qPrintable(corner.name()));
+        });
+        window.StartSeries(6, "Ann", "");
+        QCOMPARE(face(window.TableButton7()), DCards);
+        QCOMPARE(face(window.TableButton8()), DCards);
+    }
+
+    void aDownloadThatGetsNoAnswerSaysSoOnTheDllPage() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        TSettings s = DefaultSettings();
+        s.DownloadLocation = QString("http://127.0.0.1:%1").arg(closed.serverPort()).toStdString();
+        closed.close();
+        QVERIFY(SaveSettings(folder_ / "Quor.ini", s, false) == SaveResult::Saved);
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            QPushButton* download = dialog.DownloadButton(4); // the calendar of the extras: never built here
+            QVERIFY(download->isEnabled());
+            download->click();
+            QCOMPARE(dialog.FileStateLabel(4)->text(), PhraseIn(RowB(111), 0));
+            QVERIFY(!dialog.FileStateLabel(4)->toolTip().isEmpty());
+            QVERIFY(download->isEnabled()); // the file is still missing: another try is possible
+        });
+    }
+
+    void aDisabledCardFaceButtonIsDimmed() {
+        QWidget parent;
+        QAbstractButton* on = MakeDialogButton(&parent, true);
+        QAbstractButton* off = MakeDialogButton(&parent, true);
+        for (QAbstractButton* b : {on, off}) {
+            b->setText("4");
+            b->resize(60, 35);
+        }
+        off->setEnabled(false);
+        const auto brightness = [](QAbstractButton* b) {
+            const QImage image = b->grab().toImage();
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) sum += QColor(image.pixel(x, y)).lightnessF();
+            return sum / (image.width() * image.height());
+        };
+        QVERIFY2(brightness(off) < 0.75 * brightness(on),
+                 qPrintable(QString("%1 vs %2").arg(brightness(off)).arg(brightness(on))));
+    }
 
     void changingTheLanguageRenamesTheDialogAndTheWindowAtOnce() {
         TForm1 window(folder_);

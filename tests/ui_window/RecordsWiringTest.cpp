@@ -61,14 +61,20 @@ class RecordsWiringTest : public QObject {
 
     void menuButtonsOpenTopTenAndHistory() {
         TForm1 window(folder_);
+        window.show();
         window.LeaveTitle();
         QString seen;
+        QSize topTenSize;
         OnNextModal([&](QWidget* modal) {
             seen = qobject_cast<TFormTopTen*>(modal) ? "top ten" : modal->metaObject()->className();
+            topTenSize = modal->size();
             static_cast<QDialog*>(modal)->accept();
         });
         window.MenuButton(MenuControl::TopTenButton)->click();
         QCOMPARE(seen, QString("top ten"));
+        // The top ten (809 high as designed) is drawn smaller over the 500-pixel window.
+        QVERIFY2(topTenSize.height() <= window.height() && topTenSize.width() <= window.width(),
+                 qPrintable(QString("%1 x %2").arg(topTenSize.width()).arg(topTenSize.height())));
         OnNextModal([&](QWidget* modal) {
             seen = qobject_cast<TFormHistory*>(modal) ? "history" : modal->metaObject()->className();
             static_cast<QDialog*>(modal)->accept();

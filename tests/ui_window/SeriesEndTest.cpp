@@ -3,6 +3,9 @@
 // deal of a cycle ends with the end-of-game dialog and the top-ten entry.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include "storage/RosterFormat.h"
 #include "storage/Settings.h"
 #include "ui/MainWindow.h"
+#include "ui/Phrases.h"
 #include "ui/dialogs/EndGameDialog.h"
 
 using namespace quor;
@@ -88,6 +92,10 @@ std::optional<std::string> RosterEntryOf(const std::filesystem::path& folder, co
     return std::nullopt;
 }
 
+QString RussianText(RowKey row) {
+    return QString::fromStdString(Phrase(BuiltInPhrases(), row, 1));
+}
+
 } // namespace
 
 class SeriesEndTest : public QObject {
@@ -101,16 +109,22 @@ class SeriesEndTest : public QObject {
                   ("quor-series-end-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
+        WriteSettings(0);
+    }
+    void WriteSettings(int language) {
         TSettings quick = DefaultSettings();
         quick.AnimateCards = false;
         quick.Speed = 6;
         quick.SoundOn = false;
         quick.MusicOn = false;
+        quick.Language = language;
         QVERIFY(SaveSettings(folder_ / "Quor.ini", quick, false) == SaveResult::Saved);
     }
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void exitToMenuAfterADealRecordsTheSeries() {
+        // In Russian at the small size, where the table's captions are longest.
+        WriteSettings(1);
         TForm1 window(folder_);
         window.show();
         window.LeaveTitle();
@@ -122,7 +136,10 @@ class SeriesEndTest : public QObject {
 
         QPushButton* exit = window.TableButton8();
         QVERIFY(exit->isVisible() && exit->isEnabled());
-        QCOMPARE(exit->text(), QString("Exit to menu"));
+        QCOMPARE(exit->text(), RussianText(RowA(21)));
+        QCOMPARE(window.TableButton7()->text(), RussianText(RowB(5)));
+        for (QPushButton* b : {window.TableButton7(), exit})
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width(), qPrintable(b->text()));
         QTest::mouseClick(exit, Qt::LeftButton);
         QTest::qWait(50);
 
@@ -142,6 +159,30 @@ class SeriesEndTest : public QObject {
         QCOMPARE(EntryScore(*entry), static_cast<long long>(balance));
         // The rating is set from the series (an unset entry shows "######").
         QVERIFY(MenuRatingColumn(*entry).find('#') == std::string::npos);
+    }
+
+    void thePopupsExitToMenuAsksInTheGamesLanguageAndNoKeepsTheSeries() {
+        WriteSettings(1);
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(6, "Ann", "");
+        QAction* quit = nullptr;
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == RussianText(RowA(21))) quit = a;
+        QVERIFY(quit && quit->isEnabled());
+        QStringList buttons;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove('&');
+            box->button(QMessageBox::No)->click();
+        });
+        quit->trigger();
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"Да", "Нет"}));
+        QCOMPARE(window.CurrentScreen(), TForm1::Screen::Table);
+        QCOMPARE(int(window.GameTable().State().Running), 1);
     }
 
     void theFortiethDealEndsWithTheEndOfGameDialogAndTheTopTen() {

@@ -13,6 +13,8 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/widgets/CardsButton.h"
 
+#include "ui/widgets/DialogFrame.h"
+
 namespace quor {
 namespace {
 
@@ -111,6 +113,7 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName) {
     setWindowTitle(DialogText(RowB(11), language));
+    SetNoBorderIcons(this);
     setFixedSize(510, 280);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (cardStyle) {

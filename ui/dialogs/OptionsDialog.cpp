@@ -100,6 +100,14 @@ void TFormOptions::LoadDesign() {
     if ((design_.choice == 2 || design_.choice == 3) && !design_.heading.isNull())
         top = design_.heading.height();
     if (QLayout* l = layout()) l->setContentsMargins(9, top + 4, 9, 9);
+    // The themed design reaches the pages too: gold tabs on the themed ground,
+    // the pages on a light sheet so that every control stays readable.
+    setStyleSheet(design_.choice == 4 ? "QTabWidget::pane { background: rgba(255, 248, 230, 225);"
+                                        " border: 2px solid #C8AF32; border-radius: 6px; }"
+                                        "QTabBar::tab { background: rgba(60, 0, 90, 210); color: #C8AF32;"
+                                        " border: 1px solid #C8AF32; padding: 4px 7px; }"
+                                        "QTabBar::tab:selected { background: #FFF4D8; color: #803232; }"
+                                      : QString());
     update();
 }
 
@@ -349,11 +357,26 @@ void TFormOptions::ChooseDesign(int menu, int table, int dialog) {
 
 void TFormOptions::Download(int which) {
     if (!host_.download) return;
-    host_.download(this, which);
-    RefreshDownloads();
+    QLabel* state = fileStates_[which - 1];
+    state->setStyleSheet("color: #000080;");
+    state->setText("...");
+    state->repaint();
+    const DownloadResult result = host_.download(this, which, [state](qint64 received, qint64 total) {
+        state->setText(total > 0 ? QString("%1 %").arg(received * 100 / total)
+                                 : QString("%1 KB").arg(received / 1024));
+    });
     RefreshDesign();
     if (host_.changed) host_.changed(OptionChange::Download);
     SyncFromSettings();
+    if (!result.ok) {
+        // The page says why the file did not come; the details go to its hint.
+        state->setStyleSheet("color: #C00000; font-weight: bold;");
+        state->setText(result.noAnswer ? Text(RowB(111)) : Text(RowA(97)));
+        state->setToolTip(result.message);
+    } else {
+        state->setStyleSheet({});
+        state->setToolTip({});
+    }
 }
 
 } // namespace quor

@@ -13,6 +13,7 @@
 #include "storage/Settings.h"
 #include "ui/Phrases.h"
 #include "ui/modules/DialogDesign.h"
+#include "ui/modules/ModuleDownload.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -71,7 +72,7 @@ struct OptionsHost {
     // A companion file is present beside the program, one folder up or installed.
     std::function<bool(const std::string& file)> filePresent;
     // Fetches companion file `which` (1..9); true on success.
-    std::function<bool(QWidget* parent, int which)> download;
+    std::function<DownloadResult(QWidget* parent, int which, const DownloadProgress& progress)> download;
     // The four preview cards of a deck (jack of hearts, queen of diamonds,
     // king of clubs, ace of spades) at 71 x 96; null images when unavailable.
     std::function<std::array<QImage, 4>(int deck)> deckPreview;
@@ -102,7 +103,13 @@ class TFormOptions : public QDialog {
     // The picture name the flag shows now ("FlagOJap" for Japanese).
     const QString& FlagPictureName() const { return flagName_; }
     QPushButton* DownloadButton(int which) const { return downloadButtons_[which - 1]; }
+    // What the DLL page says of a file: "Installed", the progress of its download, or why it failed.
+    QLabel* FileStateLabel(int which) const { return fileStates_[which - 1]; }
     QPushButton* OkButton() const { return okButton_; }
+    // The Design page: menu and table design 1/2 (index 0/1), dialog design 1..4 (index 0..3).
+    QComboBox* MenuDesignList() const { return menuDesign_; }
+    QComboBox* TableDesignList() const { return tableDesign_; }
+    QComboBox* DialogDesignList() const { return dialogDesign_; }
     const QImage& DeckPreviewPicture() const { return previewImage_; }
     // The design 1..4 the dialog is drawn in now.
     int DesignShown() const { return design_.choice; }

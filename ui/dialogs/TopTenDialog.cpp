@@ -14,6 +14,7 @@
 #include "storage/RosterFile.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/modules/DialogDesign.h"
 
 namespace quor {
 namespace {
@@ -35,23 +36,29 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
     setFont(formFont);
     // Heading, picture, the animations under it and the button; drawn smaller
     // where the screen or the window that opens it is not high enough.
-    scale_ = FitScale(QSize(kPictureW, kHeadingHeight + 700 + 45), parent);
+    // The heading of the chosen dialog design; its height moves everything under it.
+    design_ = LoadDialogDesign(context_.settings, "TopTen", "TopTen", kPictureW, QSize(450, 90));
+    headingH_ = kHeadingHeight;
+    if (design_.choice == 2 && !design_.heading.isNull()) headingH_ = design_.heading.height();
+    if (design_.choice == 3 && !design_.heading.isNull()) headingH_ = design_.heading.height();
+    const int top = headingH_;
+    scale_ = FitScale(QSize(kPictureW, top + 700 + 45), parent);
     const auto scaled = [this](QRect r) {
         return QRect(int(std::lround(r.x() * scale_)), int(std::lround(r.y() * scale_)),
                      int(std::lround(r.width() * scale_)), int(std::lround(r.height() * scale_)));
     };
-    setFixedSize(scaled(QRect(0, 0, kPictureW, kHeadingHeight + 700 + 45)).size());
+    setFixedSize(scaled(QRect(0, 0, kPictureW, top + 700 + 45)).size());
     DrawTextPicture(rows);
 
     const bool moving = context_.settings.MenuAnimation;
     auto* animationLabel = new QLabel(this);
-    animationLabel->setGeometry(scaled(QRect(50, kHeadingHeight + 575, 240, 120)));
+    animationLabel->setGeometry(scaled(QRect(50, top + 575, 240, 120)));
     animationLabel->setScaledContents(true);
     animation_ = new QMovie(OwnPicturePath("gif", "GTopTen"), QByteArray(), this);
     animation_->setCacheMode(QMovie::CacheAll); // frames can then be reached directly
     animationLabel->setMovie(animation_);
     auto* emblemLabel = new QLabel(this);
-    emblemLabel->setGeometry(scaled(QRect(340, kHeadingHeight + 565, 60, 75)));
+    emblemLabel->setGeometry(scaled(QRect(340, top + 565, 60, 75)));
     emblemLabel->setScaledContents(true);
     emblem_ = new QMovie(OwnPicturePath("gif", context_.settings.NetGame ? "GClubG" : "GClubF"), QByteArray(),
                          this);
@@ -68,7 +75,7 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
     buttonFont.setBold(true);
     if (scale_ < 1.0) buttonFont.setPixelSize(std::max(8, int(std::lround(buttonFont.pixelSize() * scale_))));
     QPushButton* ok = OkButton(this, context_, buttonFont);
-    ok->setGeometry(scaled(QRect(5, kHeadingHeight + 700 + 5, kPictureW - 10, 35)));
+    ok->setGeometry(scaled(QRect(5, top + 700 + 5, kPictureW - 10, 35)));
     connect(ok, &QPushButton::clicked, this, &TFormTopTen::StopAnimations);
     ok->setFocus();
     AnnounceOpening(this, context_);
@@ -83,9 +90,14 @@ void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
     if (!scroll.isNull()) p.drawImage(0, 0, scroll);
 
     const int size = context_.FontSize(20, 1);
-    p.setFont(context_.Font(1, size, true));
+    // The line over the list keeps inside the scroll in every language.
+    const QString over = context_.Text(RowA(context_.settings.NetGame ? 34 : 20));
+    QFont overFont = context_.Font(1, size, true);
+    while (overFont.pixelSize() > 9 && QFontMetrics(overFont).horizontalAdvance(over) > kPictureW - 70)
+        overFont.setPixelSize(overFont.pixelSize() - 1);
+    p.setFont(overFont);
     p.setPen(QColor(0x800000));
-    CentredAt(p, context_.Text(RowA(context_.settings.NetGame ? 34 : 20)), 0, kPictureW, 85);
+    CentredAt(p, over, 0, kPictureW, 85);
     p.setFont(context_.Font(1, size));
     CentredAt(p, context_.Text(RowA(3)), 70, 230, 120);
     CentredAt(p, context_.Text(RowA(19)), 250, 400, 120);
@@ -116,8 +128,16 @@ void TFormTopTen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(scale_, scale_);
-    PaintHeading(p, kPictureW, context_.Text(RowA(3)), context_.Font(0, context_.FontSize(24, 0), true));
-    p.drawImage(0, kHeadingHeight, picture_);
+    if (design_.choice == 1) {
+        PaintHeading(p, kPictureW, context_.Text(RowA(3)), context_.Font(0, context_.FontSize(24, 0), true));
+    } else if (design_.choice == 4 && !design_.background.isNull()) {
+        // The themed ground under the whole dialog, the scroll and the animations on it.
+        p.drawImage(QRect(0, 0, kPictureW, headingH_ + 745), design_.background);
+        if (!design_.overlay.isNull()) p.drawImage(0, 0, design_.overlay);
+    } else {
+        PaintDialogDesign(p, design_, context_.Text(RowA(3)));
+    }
+    p.drawImage(0, headingH_, picture_);
 }
 
 void OpenTopTen(QWidget* parent, const DialogContext& context) {

@@ -7,6 +7,7 @@
 
 #include "storage/RosterFormat.h"
 #include "ui/dialogs/DialogKit.h"
+#include "ui/modules/DialogDesign.h"
 
 class QMovie;
 
@@ -35,6 +36,8 @@ class TFormTopTen : public QDialog {
     QMovie* animation_ = nullptr;
     QMovie* emblem_ = nullptr;
     double scale_ = 1.0;
+    DialogDesignPictures design_;
+    int headingH_ = kHeadingHeight;
 };
 
 // Reads the roster and opens the dialog; a roster that cannot be read is reported instead.

@@ -1,5 +1,7 @@
 #include "ui/modules/DialogDesign.h"
 
+#include <algorithm>
+
 #include "ui/ModuleNames.h"
 #include "ui/Phrases.h"
 #include "ui/Pictures.h"
@@ -92,25 +94,54 @@ DialogDesignPictures LoadDialogDesign(TSettings& settings, const QString& dialog
     return d;
 }
 
+QImage WidenHeading(const QImage& heading, int width) {
+    const int w = heading.width(), h = heading.height();
+    if (heading.isNull() || width <= w) return heading;
+    // The ends (the suit figures) and the middle (the title) keep their size;
+    // the plain band between them is drawn longer.
+    QImage wide(width, h, heading.format());
+    wide.fill(Qt::transparent);
+    QPainter p(&wide);
+    const int quarter = w / 4, middleAt = (width - w / 2) / 2;
+    p.drawImage(QRect(0, 0, quarter, h), heading, QRect(0, 0, quarter, h));
+    p.drawImage(QRect(width - quarter, 0, quarter, h), heading, QRect(w - quarter, 0, quarter, h));
+    p.drawImage(QRect(middleAt, 0, w / 2, h), heading, QRect(quarter, 0, w / 2, h));
+    const QRect column(quarter - 2, 0, 2, h);
+    p.drawImage(QRect(quarter, 0, middleAt - quarter, h), heading, column);
+    p.drawImage(QRect(middleAt + w / 2, 0, width - quarter - middleAt - w / 2, h), heading,
+                QRect(w - quarter, 0, 2, h));
+    return wide;
+}
+
 void PaintDialogDesign(QPainter& p, const DialogDesignPictures& d, const QString& title) {
+    // A dialog widened for longer texts keeps its heading across its whole width.
+    const int width = p.device()->width();
     switch (d.choice) {
-    case 4:
-        p.drawImage(0, 0, d.background);
-        if (!d.overlay.isNull()) p.drawImage(0, 0, d.overlay);
+    case 4: {
+        // The themed ground covers the whole dialog, however long its texts made it.
+        const QSize whole(std::max(width, d.background.width()),
+                          std::max(p.device()->height(), d.background.height()));
+        if (!d.background.isNull() && whole != d.background.size())
+            p.drawImage(QRect(QPoint(0, 0), whole), d.background);
+        else
+            p.drawImage(0, 0, d.background);
+        if (!d.overlay.isNull()) p.drawImage(std::max(0, (width - d.overlay.width()) / 2), 0, d.overlay);
         break;
+    }
     case 3:
-        p.drawImage(0, 0, d.heading);
-        if (!d.headingOverlay.isNull()) p.drawImage(0, 0, d.headingOverlay);
+        p.drawImage(0, 0, WidenHeading(d.heading, width));
+        if (!d.headingOverlay.isNull())
+            p.drawImage(std::max(0, (width - d.headingOverlay.width()) / 2), 0, d.headingOverlay);
         break;
     case 2:
-        p.drawImage(0, 0, d.heading);
+        p.drawImage(0, 0, WidenHeading(d.heading, width));
         break;
     default: {
-        const QRect band(0, 0, d.heading.isNull() ? p.device()->width() : d.heading.width(), 64);
+        const QRect band(0, 0, width, 64);
         if (d.heading.isNull())
             p.fillRect(band, QColor(0x00, 0x00, 0x80));
         else
-            p.drawImage(band, d.heading);
+            p.drawImage(0, 0, WidenHeading(d.heading, width));
         p.setPen(QColor(0xFF, 0xFF, 0x00));
         QFont font = p.font();
         font.setPixelSize(26);

@@ -51,6 +51,10 @@ struct DialogDesignPictures {
 DialogDesignPictures LoadDialogDesign(TSettings& settings, const QString& dialog, const QString& titleWord,
                                       int headingWidth, QSize ribbon, bool secondOverlay = false);
 
+// A heading picture drawn across a wider dialog: ends and middle unchanged,
+// the band between them longer.
+QImage WidenHeading(const QImage& heading, int width);
+
 // Paints the design onto a dialog: the heading with the title in #FFFF00
 // (plain), the heading pictures, or background and overlay (themed).
 void PaintDialogDesign(QPainter& painter, const DialogDesignPictures& pictures, const QString& title);

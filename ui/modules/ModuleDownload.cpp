@@ -42,7 +42,8 @@ QString DownloadPath(const QString& file) {
 }
 
 DownloadResult DownloadModule(int which, const QString& location, const QString& gameFolder,
-                              const std::function<void(const QString&)>& playSound, int timeoutMs) {
+                              const std::function<void(const QString&)>& playSound, int idleMs,
+                              const DownloadProgress& progress) {
     DownloadResult result;
     const QString file = QString::fromStdString(DownloadFileName(which));
     auto fail = [&](const QString& why) {
@@ -68,7 +69,12 @@ DownloadResult DownloadModule(int which, const QString& location, const QString&
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timeout.start(timeoutMs);
+    // A slow download goes on while it moves; one that stalls is given up.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        timeout.start(idleMs);
+        if (progress) progress(received, total);
+    });
+    timeout.start(idleMs);
     loop.exec();
     if (qobject_cast<QApplication*>(QApplication::instance())) QApplication::restoreOverrideCursor();
 
@@ -77,6 +83,7 @@ DownloadResult DownloadModule(int which, const QString& location, const QString&
     const QString error = reply->errorString();
     const bool transferred = reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
+    result.noAnswer = !transferred || status != 200 || body.isEmpty();
     if (!transferred) return fail(error);
     if (status != 200) return fail(QString("the server answered %1").arg(status));
     if (body.isEmpty()) return fail("the server sent an empty file");
@@ -95,6 +102,7 @@ DownloadResult DownloadModule(int which, const QString& location, const QString&
         QFile::remove(probe);
         if (!opens) {
             out.cancelWriting();
+            result.noAnswer = true; // an answer, but not the file
             return fail("the downloaded file is damaged");
         }
     }

@@ -3,6 +3,7 @@
 // above the game folder, where the game finds it.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace quor {
@@ -14,16 +15,23 @@ QString DownloadPath(const QString& file);
 
 struct DownloadResult {
     bool ok = false;
-    QString message; // why it failed, for the player
+    QString message;       // why it failed, in technical words
+    bool noAnswer = false; // the location did not answer, or not with the file
 };
+
+// Bytes received so far and the size announced (-1 when the server does not say).
+using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 
 // Downloads companion file `which` (1..9) from `location` into the parent of
 // `gameFolder`, waiting for it with the wait cursor. A file that arrives
 // damaged (an error page, an empty answer, a module the game cannot open) is
 // not kept and an existing file is never replaced by a failed download.
 // Plays "WToMenK" on success and "WWrongs" on failure through `playSound`.
+// The download gives up when nothing arrives for `idleMs`; `progress` hears of
+// every piece that does.
 DownloadResult DownloadModule(int which, const QString& location, const QString& gameFolder,
-                              const std::function<void(const QString&)>& playSound, int timeoutMs = 30000);
+                              const std::function<void(const QString&)>& playSound, int idleMs = 15000,
+                              const DownloadProgress& progress = {});
 
 // A download button is enabled only while its file is missing beside the game.
 bool DownloadButtonEnabled(int which);

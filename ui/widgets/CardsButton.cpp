@@ -332,6 +332,12 @@ void TJexCardsButton::DrawButton(QPainter& painter, const QRect& rect, int state
         }
     }
     const QPoint offset = pressed ? QPoint(1, 1) : QPoint(0, 0);
+    if ((state & StateDisabled) && colorSB_ == DCards) {
+        // A grey caption alone does not show on the ivory card face: the face dims too.
+        QPainter dim(&buffer);
+        dim.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        dim.fillRect(buffer.rect(), QColor(30, 30, 30, 150));
+    }
     painter.drawImage(rect.topLeft() + offset, buffer);
 
     // The caption.
