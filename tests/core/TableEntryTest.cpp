@@ -217,19 +217,9 @@ TEST(TableEntry, AFailingComputerDecisionIsReportedOnceAndTheDealGoesOn) {
         Table t(TableSeams{view, link, computer, records, online}, 3);
         t.StartSeries(SeriesStart{TableKind::Local, kNewPlayerSlot, "Ann"});
         t.Button7Click();
-        for (int step = 0; step < 3000 && t.State().Phase != kPhaseDealOver; ++step) {
-            const TGameState& g = t.State();
-            if (const int h = t.PlaceAwaiting(PlayerKind::Human); h && IsCallPhase(g.Phase))
-                t.HumanCall(kPass);
-            else if (h)
-                t.CardAreaRelease(h, FirstLegalSlot(g, h));
-            else if (g.AuctionOver && IsCallPhase(g.Phase))
-                t.AuctionOkClick();
-            else if (g.Phase == kPhaseTrickComplete)
-                t.Button7Click();
-            else
-                t.Timer1Timer();
-        }
+        std::deque<int> passes;
+        for (int step = 0; step < 3000 && t.State().Phase != kPhaseDealOver; ++step)
+            test::AnswerOrTick(t, passes);
         const TGameState& g = t.State();
         ASSERT_EQ(g.Phase, kPhaseDealOver) << c.fault;
         EXPECT_EQ(g.CardsLeft[1], 0);

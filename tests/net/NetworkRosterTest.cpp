@@ -47,18 +47,8 @@ TEST(NetworkRoster, ANewPlayerAtAHostTableIsBookedInTheNetworkClub) {
     for (int deal = 1; deal <= 4; ++deal) {
         computer.calls[2] = {1};
         t.Button7Click();
-        for (int step = 0; step < 3000 && g.Phase != kPhaseDealOver; ++step) {
-            if (const int h = t.PlaceAwaiting(PlayerKind::Human); h && IsCallPhase(g.Phase))
-                t.HumanCall(kPass);
-            else if (h)
-                t.CardAreaRelease(h, FirstLegalSlot(g, h));
-            else if (g.AuctionOver && IsCallPhase(g.Phase))
-                t.AuctionOkClick();
-            else if (g.Phase == kPhaseTrickComplete)
-                t.Button7Click();
-            else
-                t.Timer1Timer();
-        }
+        std::deque<int> passes;
+        for (int step = 0; step < 3000 && g.Phase != kPhaseDealOver; ++step) test::AnswerOrTick(t, passes);
         ASSERT_EQ(g.Phase, kPhaseDealOver) << deal;
         if (deal < 4) {
             ASSERT_TRUE(t.Controls().Button7.enabled);

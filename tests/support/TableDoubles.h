@@ -204,6 +204,7 @@ struct TableRig;
 // of `humanCalls` (then passes), plays the first legal card, presses Ok whenever
 // it is enabled. Otherwise the driver ticks. One step.
 void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls);
+void AnswerOrTick(Table& table, std::deque<int>& humanCalls);
 
 struct TableRig {
     RecordingView view;
@@ -234,7 +235,10 @@ struct TableRig {
 };
 
 inline void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls) {
-    Table& t = rig.table;
+    AnswerOrTick(rig.table, humanCalls);
+}
+
+inline void AnswerOrTick(Table& t, std::deque<int>& humanCalls) {
     const TGameState& g = t.State();
     const int humanPlace = t.PlaceAwaiting(PlayerKind::Human);
     if (humanPlace != 0 && IsCallPhase(g.Phase) && t.Controls().PassEnabled) {
