@@ -1,4 +1,4 @@
-#include "tools/cli/Autopilot.h"
+#include "tools/cli/DealRunner.h"
 
 namespace quor::cli {
 
