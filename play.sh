@@ -5,8 +5,12 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 quor_install_missing
 
+echo "Configuring the build..."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Only what the game needs: the window, its pictures, sounds and companion
+# modules (the tests and benchmarks are ./test.sh's).
+echo "Building the game (the first time paints the pictures and speaks the card names: a few minutes)..."
+cmake --build build -j "$(nproc)" --target quor quor-cli
 
 # The game folder the window will use: --data-dir, else the program's folder
 # when it is writable, else the per-user folder.
@@ -20,16 +24,11 @@ quor_game_folder() {
   if [ -w build/ui ]; then echo "build/ui"; else echo "${XDG_DATA_HOME:-$HOME/.local/share}/quor/game"; fi
 }
 
-if [ -x build/ui/quor ]; then
-  # The companion modules go one folder above the game folder, as an installer puts them.
-  modules_to="$(dirname "$(quor_game_folder "$@")")"
-  mkdir -p "$modules_to"
-  for module in build/modules/*.dll; do
-    [ -e "$module" ] && cp -u "$module" "$modules_to/"
-  done
-  exec build/ui/quor "$@"
-fi
-echo "The game window is coming in a later version. Meanwhile, here is a simulated"
-echo "series: the computer plays all four seats through the real game flow."
-echo
-exec build/tools/quor-cli simulate --deals 4 "$@"
+# The companion modules go one folder above the game folder, as an installer puts them.
+modules_to="$(dirname "$(quor_game_folder "$@")")"
+mkdir -p "$modules_to"
+for module in build/modules/*.dll; do
+  [ -e "$module" ] && cp -u "$module" "$modules_to/"
+done
+echo "Starting Quor."
+exec build/ui/quor "$@"

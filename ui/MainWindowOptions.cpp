@@ -14,6 +14,7 @@
 
 #include "res/OwnPictures.h"
 #include "ui/MainWindow.h"
+#include "ui/ModuleNames.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/help/Help.h"
@@ -49,6 +50,11 @@ OptionsHost TForm1::MakeOptionsHost() {
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
     host.deckPreview = [](int deck) { return DeckPreview(deck); };
+    host.cardSize = [this](int mode) {
+        const QSize full = FullScreenClientArea();
+        const Geometry g = GeometryFor(mode, FullWidthDeck(settings_.Deck), full.width(), full.height());
+        return QSize(g.CardW, g.CardH);
+    };
     host.download = [this](QWidget*, int which, const DownloadProgress& progress) {
         return DownloadModule(
             which, QString::fromStdString(settings_.DownloadLocation),

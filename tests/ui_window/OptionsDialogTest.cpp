@@ -115,6 +115,23 @@ class OptionsDialogTest : public QObject {
         });
     }
 
+    void theWindowSizeShowsFourCardsAtItsCardSize() {
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            for (int mode : {1, 2}) {
+                dialog.WindowSizeList()->setCurrentIndex(dialog.WindowSizeList()->findData(mode));
+                const QImage preview = dialog.SizePreviewPicture();
+                const Geometry& g = window.CurrentGeometry();
+                QCOMPARE(preview.height(), g.CardH);
+                const int step = g.CardW * 11 / 20;
+                QCOMPARE(preview.width(), g.CardW + 3 * step);
+                for (int card = 0; card < 4; ++card)
+                    QVERIFY(qAlpha(preview.pixel(step * card + 3, g.CardH / 2)) == 255);
+            }
+        });
+    }
+
     void aDisabledCardFaceButtonIsDimmed() {
         QWidget parent;
         QAbstractButton* on = MakeDialogButton(&parent, true);

@@ -233,6 +233,7 @@ void TFormOptions::SyncFromSettings() {
     speedButton_->setText(SpeedCaption(s.Language, s.Speed));
     passportButton_->setEnabled(static_cast<bool>(host_.openPassport));
     sizeList_->setCurrentIndex(sizeList_->findData(s.WindowMode));
+    RefreshSizePreview();
     sizeList_->setToolTip(sizeList_->currentData(Qt::ToolTipRole).toString());
     languageList_->setCurrentRow(s.Language);
     flagName_ = QString::fromStdString(FlagPicture(s.Language));
@@ -260,6 +261,27 @@ void TFormOptions::SyncFromSettings() {
     RefreshDownloads();
     RefreshDesign();
     syncing_ = false;
+}
+
+void TFormOptions::RefreshSizePreview() {
+    sizePreviewImage_ = QImage();
+    if (!host_.deckPreview || !host_.cardSize) {
+        sizePreview_->clear();
+        return;
+    }
+    const QSize card = host_.cardSize(settings_.WindowMode);
+    const std::array<QImage, 4> faces = host_.deckPreview(settings_.Deck);
+    // The cards overlap as in a hand, so that four of the largest still fit the page.
+    const int step = card.width() * 11 / 20;
+    sizePreviewImage_ = QImage(card.width() + 3 * step, card.height(), QImage::Format_ARGB32_Premultiplied);
+    sizePreviewImage_.fill(Qt::transparent);
+    QPainter p(&sizePreviewImage_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < 4; ++i)
+        if (!faces[i].isNull()) p.drawImage(QRect(QPoint(step * i, 0), card), faces[i]);
+    p.end();
+    sizePreview_->setPixmap(QPixmap::fromImage(sizePreviewImage_));
+    sizePreview_->setToolTip(QString("%1 x %2").arg(card.width()).arg(card.height()));
 }
 
 void TFormOptions::RefreshDeckPreview() {

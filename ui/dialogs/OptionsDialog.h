@@ -76,6 +76,8 @@ struct OptionsHost {
     // The four preview cards of a deck (jack of hearts, queen of diamonds,
     // king of clubs, ace of spades) at 71 x 96; null images when unavailable.
     std::function<std::array<QImage, 4>(int deck)> deckPreview;
+    // The card size (CardW x CardH) of a window size with the chosen deck.
+    std::function<QSize(int windowMode)> cardSize;
     // The window's notice box.
     std::function<void(const QString& text)> notice;
     // The window sizes the screen can show (index 1..5).
@@ -111,6 +113,8 @@ class TFormOptions : public QDialog {
     QComboBox* TableDesignList() const { return tableDesign_; }
     QComboBox* DialogDesignList() const { return dialogDesign_; }
     const QImage& DeckPreviewPicture() const { return previewImage_; }
+    // The four faces beside the window size, at that size's card size.
+    const QImage& SizePreviewPicture() const { return sizePreviewImage_; }
     // The design 1..4 the dialog is drawn in now.
     int DesignShown() const { return design_.choice; }
 
@@ -132,6 +136,7 @@ class TFormOptions : public QDialog {
     void Changed(OptionChange change);
     void FillLists();
     void RefreshDeckPreview();
+    void RefreshSizePreview();
     void RefreshBackMode();
     void RefreshBackgroundControls();
     void RefreshFontControls();
@@ -159,6 +164,8 @@ class TFormOptions : public QDialog {
     QPushButton* passportButton_ = nullptr;
     QLabel* sizeLabel_ = nullptr;
     QComboBox* sizeList_ = nullptr;
+    QLabel* sizePreview_ = nullptr;
+    QImage sizePreviewImage_;
     QLabel* languageLabel_ = nullptr;
     QListWidget* languageList_ = nullptr;
     QLabel* flagPicture_ = nullptr;

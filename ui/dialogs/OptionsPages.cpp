@@ -56,7 +56,7 @@ QWidget* TFormOptions::BuildGeneral() {
     });
     checks->addWidget(speedButton_);
     checks->addWidget(passportButton_);
-    grid->addLayout(checks, 0, 0, 4, 1);
+    grid->addLayout(checks, 0, 0, 5, 1);
 
     sizeLabel_ = new QLabel(page);
     sizeList_ = new QComboBox(page);
@@ -76,11 +76,16 @@ QWidget* TFormOptions::BuildGeneral() {
     });
     flagPicture_ = new QLabel(page);
     flagPicture_->setFixedSize(48, 32);
+    // Four faces of the chosen deck at the card size of the chosen window size.
+    sizePreview_ = new QLabel(page);
+    sizePreview_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(sizeLabel_, 0, 1, 1, 2);
     grid->addWidget(sizeList_, 1, 1, 1, 2);
-    grid->addWidget(languageLabel_, 2, 1);
-    grid->addWidget(flagPicture_, 2, 2, Qt::AlignRight);
-    grid->addWidget(languageList_, 3, 1, 1, 2);
+    grid->addWidget(sizePreview_, 2, 1, 1, 2);
+    grid->addWidget(languageLabel_, 3, 1);
+    grid->addWidget(flagPicture_, 3, 2, Qt::AlignRight);
+    grid->addWidget(languageList_, 4, 1, 1, 2);
+    grid->setRowStretch(4, 1);
     return page;
 }
 
