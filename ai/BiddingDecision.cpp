@@ -152,8 +152,8 @@ BiddingAnalysis AnalyseBidding(const TGameState& g, int seat) {
     return a;
 }
 
-void BiddingDecision(TGameState& g, int seat) {
-    WriteCall(g, seat, AnalyseBidding(g, seat).call);
+int BiddingDecision(const TGameState& g, int seat) {
+    return AnalyseBidding(g, seat).call;
 }
 
 } // namespace quor

@@ -29,8 +29,8 @@ struct BiddingAnalysis {
 int SuitEstimate(bool ace, bool king, bool queen, bool jack, int others);
 
 BiddingAnalysis AnalyseBidding(const TGameState& g, int seat);
-// Writes the seat's call (a bid or a pass) into its row of Bids by the lap rule.
+// The seat's call (a bid or a pass); the table writes it by the lap rule.
 // Seats 1..4 are served: a table may hand the local seat to the computer.
-void BiddingDecision(TGameState& g, int seat);
+int BiddingDecision(const TGameState& g, int seat);
 
 } // namespace quor

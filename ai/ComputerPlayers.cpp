@@ -30,8 +30,8 @@ ComputerPlayers::ComputerPlayers(std::optional<std::uint64_t> seed, int workers)
 
 ComputerPlayers::~ComputerPlayers() = default;
 
-void ComputerPlayers::BiddingDecision(TGameState& g, int seat) {
-    ::quor::BiddingDecision(g, seat);
+int ComputerPlayers::BiddingDecision(const TGameState& g, int seat) {
+    return ::quor::BiddingDecision(g, seat);
 }
 
 int ComputerPlayers::PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) {

@@ -15,6 +15,13 @@ namespace quor {
 
 class FastSearch;
 
+// The seed of a table's computer players derived from the table's own seed, so
+// that one number repeats a whole series wherever it is played.
+inline std::optional<std::uint64_t> PlayerSeedOf(std::optional<std::uint64_t> tableSeed) {
+    if (!tableSeed) return std::nullopt;
+    return *tableSeed ^ 0x9E3779B97F4A7C15ull;
+}
+
 class ComputerPlayers : public IComputerPlayers {
   public:
     // seed: nullopt seeds from std::random_device; tools and tests give one so
@@ -25,7 +32,7 @@ class ComputerPlayers : public IComputerPlayers {
     ComputerPlayers(const ComputerPlayers&) = delete;
     ComputerPlayers& operator=(const ComputerPlayers&) = delete;
 
-    void BiddingDecision(TGameState& g, int seat) override;
+    int BiddingDecision(const TGameState& g, int seat) override;
     int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) override;
     // The same choice with its totals.
     PlayChoice ChoosePlay(const TGameState& g, int place, IThinkingObserver* observer);

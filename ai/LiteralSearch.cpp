@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "ai/DealScore.h"
 #include "ai/QuickEstimate.h"
 #include "ai/SearchSwitches.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 
 namespace quor {
 

@@ -1,7 +1,7 @@
 #include "ai/QuickEstimate.h"
 
-#include "ai/DealScore.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 
 namespace quor {
 

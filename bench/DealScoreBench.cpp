@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ai/CompactHands.h"
-#include "ai/DealScore.h"
 #include "ai/IncrementalScore.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 #include "core/Seats.h"
 
 namespace quor {

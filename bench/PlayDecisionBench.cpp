@@ -36,7 +36,7 @@ TGameState DealFrom(std::uint64_t seed) {
 // The computer's auction from seat 1; false when every seat passed.
 bool Bid(TGameState& g) {
     for (int seat = 1; !AuctionClosed(g); seat = NextSeat(seat)) {
-        BiddingDecision(g, seat);
+        WriteCall(g, seat, BiddingDecision(g, seat));
         RebuildLastCalls(g);
     }
     const ContractFound found = FindContract(g);

@@ -4,6 +4,10 @@
 
 namespace quor {
 
+bool IsCallAllowed(const TGameState& g, int code) {
+    return code == kPass || (IsBid(code) && code > FindContract(g).contract);
+}
+
 int LapForCall(const TGameState& g, int seat) {
     int lap = 1;
     while (lap < kLaps - 1 && !(g.Bids[seat][lap] == kNoCall && g.Bids[seat][lap + 1] == kNoCall)) ++lap;

@@ -16,6 +16,8 @@ int LapForCall(const TGameState& g, int seat);
 // Writes one call (1..35 or 38) into the seat's row by the lap rule.
 void WriteCall(TGameState& g, int seat, int code);
 ContractFound FindContract(const TGameState& g);
+// A pass, or a bid above the highest bid so far.
+bool IsCallAllowed(const TGameState& g, int code);
 // The latest call and the three before it in lap order, oldest first.
 OneBased<Byte, 4> LastCallsOf(const TGameState& g);
 void RebuildLastCalls(TGameState& g);

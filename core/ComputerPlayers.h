@@ -19,8 +19,8 @@ class IThinkingObserver {
 class IComputerPlayers {
   public:
     virtual ~IComputerPlayers() = default;
-    // Writes exactly one call (a bid or a pass) into the seat's row of Bids.
-    virtual void BiddingDecision(TGameState& g, int seat) = 0;
+    // The seat's call: a bid code or the pass; the table checks and writes it.
+    virtual int BiddingDecision(const TGameState& g, int seat) = 0;
     // The slot 1..13 of the card that the place plays; changes nothing in g.
     virtual int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) = 0;
 };

@@ -16,19 +16,74 @@ using CardList = OneBased<CardCode, 52>; // "##" after the last entry
 
 inline constexpr int kLaps = 200;
 
-// Driver phases.
+// Driver phases: 1..4 the place to call, 11..14 the place to play.
 enum PhaseValue : Byte {
+    kPhaseNone = 0,
     kPhaseAuctionClosed = 5,
     kPhaseTrickComplete = 6,
     kPhasePlayBase = 10, // 11..14: place (Phase - 10) to play
     kPhaseAllGathered = 25,
     kPhaseDealOver = 30,
 };
+constexpr bool IsCallPhase(int phase) {
+    return phase >= 1 && phase <= 4;
+}
+constexpr bool IsPlayPhase(int phase) {
+    return phase > kPhasePlayBase && phase <= kPhasePlayBase + 4;
+}
+// The place whose card the play phase awaits.
+constexpr int PlaceToPlay(int phase) {
+    return phase - kPhasePlayBase;
+}
+constexpr Byte PlayPhaseOf(int place) {
+    return static_cast<Byte>(kPhasePlayBase + place);
+}
+
+// PlayerSlot: where the player's record comes from.
+enum PlayerSlotValue : Byte {
+    kFirstRosterSlot = 1,
+    kLastRosterSlot = 5,
+    kNewPlayerSlot = 6,
+    kAccountSlot = 7,
+    kTourneySlot = 8,
+};
+constexpr bool IsRosterSlot(int slot) {
+    return slot >= kFirstRosterSlot && slot <= kLastRosterSlot;
+}
+
+// NetRole: 0 a local table, 1 the host, 2..4 a joined copy.
+enum NetRoleValue : Byte {
+    kNoNetRole = 0,
+    kHostRole = 1,
+    kFirstClientRole = 2,
+    kLastClientRole = 4,
+};
+
+enum AccountModeValue : Byte {
+    kAccountOffline = 1,
+    kAccountSignedIn = 2,
+    kAccountRated = 3, // the deals count for the online rating
+};
+
+// SeatRoles, by place.
+enum SeatRoleValue : Byte {
+    kNoRole = 0,
+    kDeclarerRole = 1,
+    kDefenderRole = 2,
+    kDummyRole = 3,
+};
+
+// AuctionStage: 1 the deal waits for "To begin", 2 the auction is open.
+enum AuctionStageValue : Byte {
+    kAuctionNotDealt = 0,
+    kAuctionWaiting = 1,
+    kAuctionOpen = 2,
+};
 
 struct TGameState {
     // Mode of the table.
     Byte NetGame = 0;
-    Byte NetRole = 0; // 0 local, 1 host, 2..4 a joined copy
+    Byte NetRole = kNoNetRole;
     Byte TourneyGame = 0;
     int TourneySeat = 0;
 
@@ -45,7 +100,7 @@ struct TGameState {
     Byte SeriesDeals = 0;
     Byte SameDeal = 0;
     Byte AwaitingFirstDeck = 0;
-    Byte PlayerSlot = 0; // 1..5 roster, 6 new player, 7 account, 8 tournament
+    Byte PlayerSlot = 0; // PlayerSlotValue
     int ProfileScore = 0;
     int DealsAtSeriesStart = 0; // the deals column of the player's record
     double ProfileRating = 0.0;
@@ -61,10 +116,10 @@ struct TGameState {
     Byte Dummy = 0;    // place
     char Trump = kNoTrump;
     Byte TricksNeeded = 0;
-    OneBased<Byte, 4> SeatRoles; // by place: 0, 1 declarer, 2 defender, 3 dummy
+    OneBased<Byte, 4> SeatRoles; // SeatRoleValue by place
 
     // Play.
-    Byte Phase = 0;
+    Byte Phase = kPhaseNone; // PhaseValue
     Byte TrickLeader = 0;
     Byte TrickOpener = 0;
     OneBased<CardCode, 4> TrickCards;
@@ -86,9 +141,9 @@ struct TGameState {
 
     // Driver.
     Byte Running = 0;
-    Byte AuctionStage = 0;
+    Byte AuctionStage = kAuctionNotDealt;
     Byte ExitAllowed = 0;
-    Byte AccountMode = 1; // 1 offline, 2 signed in, 3 rated deals
+    Byte AccountMode = kAccountOffline;
     Byte BidDialogMayClose = 0;
     Byte BidDialogOpen = 0;
     Byte MenuShown = 1;
@@ -105,8 +160,8 @@ struct TGameState {
     bool IsNetworkTable() const { return NetGame != 0 && NetRole != 0; }
     bool IsTournamentTable() const { return TourneyGame != 0; }
     bool IsLocalTable() const { return !IsNetworkTable() && !IsTournamentTable(); }
-    bool IsHost() const { return IsNetworkTable() && NetRole == 1; }
-    bool IsJoinedCopy() const { return IsNetworkTable() && NetRole >= 2; }
+    bool IsHost() const { return IsNetworkTable() && NetRole == kHostRole; }
+    bool IsJoinedCopy() const { return IsNetworkTable() && NetRole >= kFirstClientRole; }
     // The number this copy signs its messages with: the role, or the seat at a server table.
     int OwnNumber() const { return IsTournamentTable() ? TourneySeat : NetRole; }
 };

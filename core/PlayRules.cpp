@@ -11,6 +11,12 @@ bool IsWrongCard(const TGameState& g, int place, int slot) {
     return c.suit != g.SuitLed && HandHasSuit(g.Hands[place], g.SuitLed);
 }
 
+int FirstLegalSlot(const TGameState& g, int place) {
+    for (int slot = 1; slot <= 13; ++slot)
+        if (!g.Hands[place][slot].IsNone() && !IsWrongCard(g, place, slot)) return slot;
+    return 0;
+}
+
 int PlaceOfTrickPosition(int leader, int pos) {
     return (leader + pos - 2) % 4 + 1;
 }

@@ -9,6 +9,8 @@ namespace quor {
 // True when the card is of another suit than the suit led while that hand
 // still holds the suit led. A lead is never wrong.
 bool IsWrongCard(const TGameState& g, int place, int slot);
+// The first card of the place's hand that may be played now; 0 for an empty hand.
+int FirstLegalSlot(const TGameState& g, int place);
 // The place that played trick position pos (1..4) of the current trick.
 int PlaceOfTrickPosition(int leader, int pos);
 // The winner of the complete trick: the highest trump, else the highest card of the suit led.

@@ -31,7 +31,7 @@ TCount FillScoreSheet(const TGameState& g, const ScoreSheetContext& context) {
         c.Count_ReiCur = "?";
         return c;
     }
-    const bool rated = g.AccountMode == 3;
+    const bool rated = g.AccountMode == kAccountRated;
     c.Count_KonCur =
         std::to_string(rated ? context.accountCycleDeals + g.SeriesDeals : RoundInCycle(g.DealNo, 40));
     c.Count_ScoBeg = std::to_string(g.ProfileScore);

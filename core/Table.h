@@ -1,15 +1,19 @@
 #pragma once
 // One table: its game state, the driver that moves a deal from phase to phase,
-// the human's input and the moves that arrive from other copies. Everything
-// visible, sent or decided elsewhere goes through the seams given at
-// construction; a process may hold several tables.
+// the players behind the four places and the one entry every move goes
+// through. Everything visible, sent or decided elsewhere goes through the
+// seams given at construction; a process may hold several tables.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
 #include "core/ComputerPlayers.h"
+#include "core/DealScore.h"
 #include "core/GameState.h"
+#include "core/LinkMove.h"
+#include "core/SeatPlayers.h"
 #include "core/SeriesServices.h"
 #include "core/Shuffle.h"
 #include "core/TableControls.h"
@@ -31,6 +35,39 @@ struct TableSeams {
     IOnlineServices& online;
 };
 
+enum class TableKind : Byte {
+    Local,       // this copy and the computer
+    Host,        // a direct network table opened here
+    Client,      // a direct network table joined from here
+    ServerTable, // a seat at a tournament server's table
+};
+
+struct SeriesStart {
+    TableKind kind = TableKind::Local;
+    int playerSlot = kNewPlayerSlot; // PlayerSlotValue
+    std::string playerName;          // UTF-8; a roster slot reads its own name
+    // A client's role (2..4), or the seat at a server table (1..4).
+    int ownNumber = 0;
+    // The host: how many clients are seated (1 or 3); with one, the computer holds the other two seats.
+    int seatedClients = 0;
+    // The computer plays this copy's own place too (a headless series).
+    bool computerAtOwnSeat = false;
+};
+
+// Why a move was not applied.
+enum class MoveRefusal : Byte {
+    None,             // applied
+    Queued,           // the table is inside a view call: applied when it is free
+    NotRunning,       // no deal in play
+    WrongPhase,       // a call outside the auction, a card outside the play
+    OutOfTurn,        // another place is due
+    NotThisPlayer,    // the place due is not this player's to move
+    EmptySlot,        // no card in that slot
+    NotFollowingSuit, // the hand holds the suit led
+    NotACall,         // neither a bid nor a pass
+    BidNotAbove,      // not above the highest bid
+};
+
 inline constexpr int kMoveClockSeconds = 26;
 
 class Table {
@@ -38,7 +75,7 @@ class Table {
     // seed: nullopt seeds the shuffle from std::random_device.
     Table(TableSeams seams, std::optional<std::uint64_t> seed = std::nullopt);
 
-    TGameState& State() { return g_; }
+    // Read-only: the state changes only through the operations below.
     const TGameState& State() const { return g_; }
     const TTableControls& Controls() const { return controls_; }
     TableSettings& Settings() { return settings_; }
@@ -47,18 +84,30 @@ class Table {
     int SeatOfPlace(int place) const { return g_.SeatAtPlace[place]; }
     int PlaceOfSeat(int seat) const;
 
-    // Deal and driver.
-    void StartDeal(bool continuing);
-    void Timer1Timer();
-    void EndOfDeal();
-    // Books a finished deal with the totals the tricks window has shown.
-    void ScoreDeal(int total1, int total2);
-    void EndSeries();
+    // Starts a series: the kind of table decides the seating, the players and
+    // the roster file. A server table waits for the server's first deck.
+    void StartSeries(const SeriesStart& start);
+    // Signed in to the online service (AccountModeValue); kept across series.
+    void SetAccountMode(Byte mode);
+    // The player's roster entry was renamed (and may have moved) during the series.
+    void RenamePlayer(int slot, const std::string& name);
 
-    // Auction and play.
-    void AuctionStep(bool announce);
-    void PlayCard(int place, int slot, bool announce);
-    void GatherTrick();
+    // The one entry for moves, whoever makes them: checks that the table is in
+    // play, the phase, the turn, that the place is `by`'s to move and that the
+    // move is legal, then applies it.
+    MoveRefusal Call(int seat, int code, PlayerKind by);
+    MoveRefusal Play(int place, int slot, PlayerKind by);
+    // The same checks without moving.
+    MoveRefusal CheckCall(int seat, int code, PlayerKind by) const;
+    MoveRefusal CheckPlay(int place, int slot, PlayerKind by) const;
+    // The place whose call or card the table awaits from that kind of player; 0 none.
+    int PlaceAwaiting(PlayerKind by) const;
+    PlayerKind PlayerAt(int place) const { return players_[place]->Kind(); }
+
+    // The driver's tick.
+    void Timer1Timer();
+    // The points booked for the last finished deal (what the tricks window shows).
+    const DealScoreResult& BookedDeal() const { return booked_; }
 
     // The human's input.
     void Button7Click();
@@ -81,23 +130,49 @@ class Table {
     // Closing the window confirmed during a series.
     void CloseDuringSeries();
 
-    // Moves from other copies (sending off). Moves that do not fit the state are dropped.
-    void RemoteOpenAuction();
-    void RemoteCall(int code);
-    void RemoteCloseAuction();
-    void RemoteCloseSummary();
-    void RemoteCard(int slot);
-    void RemoteGather();
-    // The deck of the host (direct table) or of the tournament server; false when malformed.
-    bool ReceiveDeck(const std::string& text);
-    bool ReceiveServerDeck(const std::string& text);
+    // What arrives from other copies, applied with sending off. While the table
+    // is inside a view call it is queued and applied in order afterwards (the
+    // host's closing of the summary, which only closes a window, at once).
+    // Moves that do not fit the state are dropped.
+    void Receive(LinkMove move);
 
   private:
     friend class TableTestAccess;
 
-    // The player whose turn it is at a place is the computer at this copy.
-    bool ComputerCallsAt(int place) const;
-    bool ComputerPlaysAt(int place) const;
+    // Marks the table busy for one operation; when the outermost ends, the
+    // moves queued meanwhile are applied.
+    class BusyScope {
+      public:
+        explicit BusyScope(Table& table) : table_(table) { ++table_.busy_; }
+        ~BusyScope() {
+            if (--table_.busy_ == 0) table_.DrainQueue();
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+      private:
+        Table& table_;
+    };
+
+    void StartDeal(bool continuing);
+    void EndOfDeal();
+    void BookDeal();
+    void EndSeries();
+    // The match or series ends at the player's word: the server's result, then the records.
+    void EndMatch();
+    void ChoosePlayers(bool computerAtOwnSeat);
+    // The player who moves for a place now: the declarer moves for the dummy in the play.
+    ISeatPlayer& MoverAt(int place) const;
+    MoveRefusal CheckMover(int place, PlayerKind by) const;
+    void ApplyCall(int seat, int code, PlayerKind by);
+    void ApplyCard(int place, int slot, PlayerKind by);
+    void ApplyLinkMove(const LinkMove& move);
+    void DrainQueue();
+    void ReportFault(const std::string& what);
+
+    void AuctionStep(bool announce);
+    void PlayCard(int place, int slot, bool announce);
+    void GatherTrick();
     bool MayGatherHere() const;
     void OpenAuctionHere();
     void LoadPlayerTotals(bool& failed);
@@ -112,11 +187,29 @@ class Table {
     void Changed() { seams_.view.ControlsChanged(); }
     bool ParseDeck(const std::string& text);
 
+    // Moves from other copies.
+    void RemoteOpenAuction();
+    void RemoteCloseAuction();
+    void RemoteGather();
+    bool ReceiveDeck(const std::string& text);
+    bool ReceiveServerDeck(const std::string& text);
+
     TableSeams seams_;
     TGameState g_;
     TTableControls controls_;
     TableSettings settings_;
     GameRandom random_;
+    DealScoreResult booked_;
+
+    WaitingPlayer human_{PlayerKind::Human};
+    WaitingPlayer remote_{PlayerKind::Remote};
+    ComputerSeatPlayer computer_;
+    OneBased<ISeatPlayer*, 4> players_;
+    bool computerAtOwnSeat_ = false;
+
+    int busy_ = 0; // depth of the table's operations under way
+    bool draining_ = false;
+    std::deque<LinkMove> queue_;
 };
 
 } // namespace quor

@@ -11,8 +11,10 @@ namespace quor {
 void Table::AuctionStep(bool announce) {
     ITableView& view = seams_.view;
     const int highest = FindContract(g_).contract;
-    for (int b = 1; b <= kHighestBid; ++b) controls_.BidEnabled[b] = g_.Phase == 4 && b > highest;
-    controls_.PassEnabled = g_.Phase == 4;
+    // The dialog's buttons are the human's: they come on at the human's turn.
+    const bool humanCalls = g_.Phase == 4 && PlayerAt(4) == PlayerKind::Human; // place 4 is this copy's own
+    for (int b = 1; b <= kHighestBid; ++b) controls_.BidEnabled[b] = humanCalls && b > highest;
+    controls_.PassEnabled = humanCalls;
     controls_.OkEnabled = false;
     g_.BidDialogMayClose = 0;
     RebuildLastCalls(g_);
@@ -39,9 +41,9 @@ void Table::AuctionStep(bool announce) {
         if (found.contract) {
             g_.Declarer = static_cast<Byte>(PlaceOfSeat(found.declarerSeat));
             g_.Dummy = static_cast<Byte>(Partner(g_.Declarer));
-            for (int p = 1; p <= 4; ++p) g_.SeatRoles[p] = 2;
-            g_.SeatRoles[g_.Declarer] = 1;
-            g_.SeatRoles[g_.Dummy] = 3;
+            for (int p = 1; p <= 4; ++p) g_.SeatRoles[p] = kDefenderRole;
+            g_.SeatRoles[g_.Declarer] = kDeclarerRole;
+            g_.SeatRoles[g_.Dummy] = kDummyRole;
             view.DrawDealPanel(true);
             const int leader = NextSeat(g_.Declarer);
             for (int p = 1; p <= 4; ++p) view.DrawPlate(p, p == leader);
@@ -62,18 +64,9 @@ void Table::AuctionStep(bool announce) {
     Changed();
 }
 
-void Table::HumanCall(int code) {
-    if (g_.Phase != 4 || g_.AuctionOver) return;
-    const bool legal = code == kPass || (IsBid(code) && code > FindContract(g_).contract);
-    if (!legal) return;
-    WriteCall(g_, g_.SeatAtPlace[4], code);
-    g_.Phase = 1;
-    AuctionStep(true);
-    RestartMoveClock(g_.AuctionOver ? PlaceOfSeat(1) : g_.Phase);
-}
-
 void Table::AuctionOkClick() {
-    if (!controls_.OkEnabled || !g_.AuctionOver) return;
+    if (busy_ > 0 || !controls_.OkEnabled || !g_.AuctionOver) return;
+    BusyScope busy(*this);
     g_.Phase = kPhaseAuctionClosed;
     Send(HFrame("clos", g_.OwnNumber()));
     g_.BidDialogMayClose = 1;

@@ -26,7 +26,10 @@ std::string TrimRight(std::string s) {
 } // namespace
 
 Table::Table(TableSeams seams, std::optional<std::uint64_t> seed)
-    : seams_(seams), random_(seed ? MakeGameRandom(*seed) : MakeGameRandom()) {}
+    : seams_(seams), random_(seed ? MakeGameRandom(*seed) : MakeGameRandom()),
+      computer_(seams.computer, [this](const std::string& what) { ReportFault(what); }) {
+    ChoosePlayers(false);
+}
 
 void Table::FillSeatRotation() {
     if (g_.IsTournamentTable() && g_.TourneySeat >= 1 && g_.TourneySeat <= 4) {
@@ -52,11 +55,11 @@ void Table::LoadPlayerTotals(bool& failed) {
     failed = false;
     PlayerTotals totals;
     switch (g_.PlayerSlot) {
-    case 1:
+    case kFirstRosterSlot:
     case 2:
     case 3:
     case 4:
-    case 5: {
+    case kLastRosterSlot: {
         std::string path;
         const std::optional<std::string> line =
             seams_.records.ReadRecordLine(g_.PlayerSlot, g_.IsNetworkTable(), path);
@@ -70,13 +73,13 @@ void Table::LoadPlayerTotals(bool& failed) {
         g_.PlayerName = TrimRight(Cp1251ToUtf8(totals.name));
         break;
     }
-    case 7: {
+    case kAccountSlot: {
         totals = seams_.online.AccountTotals();
         if (totals.deals == 0) totals = PlayerTotals{totals.name, 0.0, 0, 0};
         g_.PlayerName = TrimRight(Cp1251ToUtf8(totals.name));
         break;
     }
-    case 8: {
+    case kTourneySlot: {
         totals = seams_.online.TourneyEntry();
         g_.NewTotal = totals.score;
         break;
@@ -122,6 +125,7 @@ void Table::StartDeal(bool continuing) {
         g_.SameDeal = 0;
         g_.DealBalance = 0;
         g_.NewTotal = 0;
+        ChoosePlayers(computerAtOwnSeat_);
         seams_.records.OpenHistoryRecord();
         bool failed = false;
         LoadPlayerTotals(failed);
@@ -137,7 +141,7 @@ void Table::StartDeal(bool continuing) {
 
     FillSeatRotation();
     if (g_.IsLocalTable()) {
-        g_.NetRole = 0;
+        g_.NetRole = kNoNetRole;
         for (int p = 1; p <= 3; ++p) g_.PlaceNames[p] = "PC";
         g_.PlaceNames[4] = g_.PlayerName;
     }
@@ -156,6 +160,7 @@ void Table::StartDeal(bool continuing) {
     g_.TrickTags.Fill(kEmptyRank);
     g_.SuitLed = kNoTrump;
     g_.TricksWon[1] = g_.TricksWon[2] = 0;
+    booked_ = DealScoreResult{};
     // The contract of the previous deal must not show while this one is bid.
     g_.Contract = 0;
     g_.Declarer = 0;
@@ -164,14 +169,15 @@ void Table::StartDeal(bool continuing) {
     g_.TrickNo = 1;
     g_.TrickPos = 1;
     g_.ExitAllowed = 0;
-    g_.AuctionStage = 1;
+    g_.AuctionStage = kAuctionWaiting;
 
+    // The deal's first caller turns round the table seat by seat.
     g_.Phase = static_cast<Byte>(PlaceOfSeat(g_.DealNo % 4 + 1));
 
     g_.AuctionOver = 0;
     g_.LastCalls.Fill(0);
     for (int seat = 1; seat <= 4; ++seat) g_.Bids[seat].Fill(kNoCall);
-    g_.SeatRoles.Fill(0);
+    g_.SeatRoles.Fill(kNoRole);
     for (int p = 1; p <= 4; ++p) ClearCardList(g_.CannotHold[p]);
     ClearCardList(g_.TakenTricks[1]);
     ClearCardList(g_.TakenTricks[2]);

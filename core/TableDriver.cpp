@@ -6,48 +6,28 @@
 #include "core/Seats.h"
 #include "core/Table.h"
 #include "core/TableMessages.h"
+#include "core/TricksWindowPoints.h"
 
 namespace quor {
-
-bool Table::ComputerCallsAt(int place) const {
-    if (g_.IsTournamentTable()) return false;
-    if (g_.IsLocalTable()) return place >= 1 && place <= 3;
-    return g_.IsHost() && g_.LastClientIndex == 0 && (place == 1 || place == 3);
-}
-
-bool Table::ComputerPlaysAt(int place) const {
-    if (g_.IsTournamentTable()) return false;
-    if (g_.IsLocalTable()) {
-        switch (place) {
-        case 1:
-        case 3:
-            return true;
-        case 2:
-            return g_.Dummy != 2; // the human declares and plays North's cards
-        case 4:
-            return g_.Declarer == 2; // the computer declares and plays South as dummy
-        default:
-            return false;
-        }
-    }
-    return g_.IsHost() && g_.LastClientIndex == 0 && (place == 1 || place == 3);
-}
 
 bool Table::MayGatherHere() const {
     return g_.IsTournamentTable() ? g_.TourneySeat == 1 : (g_.IsLocalTable() || g_.IsHost());
 }
 
 void Table::Timer1Timer() {
+    // A tick inside a view call is dropped: the next tick asks again.
+    if (busy_ > 0) return;
+    BusyScope busy(*this);
     if (!g_.Running) return;
-    if (g_.Phase >= 11 && controls_.Timer1Interval != 300) {
+    if (g_.Phase > kPhasePlayBase && controls_.Timer1Interval != 300) {
         controls_.Timer1Interval = 300;
         Changed();
     }
 
-    if (!g_.AuctionOver && g_.Phase >= 1 && g_.Phase <= 4 && ComputerCallsAt(g_.Phase)) {
-        seams_.computer.BiddingDecision(g_, g_.Phase);
-        g_.Phase += 1;
-        AuctionStep(true);
+    if (!g_.AuctionOver && IsCallPhase(g_.Phase)) {
+        ISeatPlayer& player = *players_[g_.Phase];
+        const int seat = g_.SeatAtPlace[g_.Phase];
+        if (const std::optional<int> code = player.ChooseCall(g_, seat)) Call(seat, *code, player.Kind());
         return;
     }
 
@@ -63,29 +43,28 @@ void Table::Timer1Timer() {
 
     if (g_.Phase == kPhaseAuctionClosed) {
         const int leader = NextSeat(g_.Declarer);
-        g_.Phase = static_cast<Byte>(kPhasePlayBase + leader);
+        g_.Phase = PlayPhaseOf(leader);
         g_.TrickLeader = static_cast<Byte>(leader);
         g_.TrickOpener = static_cast<Byte>(leader);
         RestartMoveClock(leader);
         return;
     }
 
-    if (g_.Phase >= 11 && g_.Phase <= 14 && ComputerPlaysAt(g_.Phase - kPhasePlayBase)) {
-        const int place = g_.Phase - kPhasePlayBase;
-        const int slot = seams_.computer.PlayDecision(g_, place, &seams_.view);
-        PlayCard(place, slot, true);
-        if (g_.TrickPos == 5) {
-            if (g_.IsNetworkTable()) seams_.view.Pause(2000);
-            controls_.Button7.enabled = true;
-        }
-        Changed();
+    if (IsPlayPhase(g_.Phase)) {
+        const int place = PlaceToPlay(g_.Phase);
+        ISeatPlayer& player = MoverAt(place);
+        if (const std::optional<int> slot = player.ChooseCard(g_, place, seams_.view))
+            Play(place, *slot, player.Kind());
         return;
     }
 
     if (g_.Phase == kPhaseAllGathered) EndOfDeal();
 }
 
-void Table::ScoreDeal(int total1, int total2) {
+void Table::BookDeal() {
+    booked_ = TricksWindowPoints(g_);
+    const int total1 = booked_.side1.All();
+    const int total2 = booked_.side2.All();
     g_.Scores[1] += total1;
     g_.Scores[2] += total2;
     seams_.view.DrawTablet(1, g_.Scores[1], total1, g_.TricksWon[1], false);
@@ -97,6 +76,8 @@ void Table::ScoreDeal(int total1, int total2) {
 }
 
 void Table::EndOfDeal() {
+    // The deal is valued and booked here; the tricks window shows what was booked.
+    BookDeal();
     seams_.view.ShowTricksWindow(true);
     if (g_.IsHost() || (g_.IsTournamentTable() && g_.TourneySeat == 1)) Send(HFrame("cloz", g_.OwnNumber()));
 
@@ -151,8 +132,8 @@ void Table::ApplySeriesRules(bool allPassed) {
             else
                 delayedButton7 = 3000;
         }
-        if (allPassed && g_.AccountMode == 3) ratedRows();
-    } else if (g_.IsNetworkTable() && !(allPassed && g_.AccountMode == 3)) {
+        if (allPassed && g_.AccountMode == kAccountRated) ratedRows();
+    } else if (g_.IsNetworkTable() && !(allPassed && g_.AccountMode == kAccountRated)) {
         b7.enabled = b8.enabled = false;
         if (sessionEnd) {
             b8.enabled = true;
@@ -163,7 +144,7 @@ void Table::ApplySeriesRules(bool allPassed) {
             else
                 delayedButton7 = 5000;
         }
-    } else if (g_.AccountMode == 3) {
+    } else if (g_.AccountMode == kAccountRated) {
         ratedRows();
     } else {
         b7.enabled = g_.DealNo % 40 != 0;

@@ -8,8 +8,9 @@
 namespace quor {
 
 void Table::Button7Click() {
-    if (!controls_.Button7.visible || !controls_.Button7.enabled) return;
-    if (g_.AuctionStage == 1) {
+    if (busy_ > 0 || !controls_.Button7.visible || !controls_.Button7.enabled) return;
+    BusyScope busy(*this);
+    if (g_.AuctionStage == kAuctionWaiting) {
         OpenAuctionHere();
         return;
     }
@@ -17,7 +18,7 @@ void Table::Button7Click() {
         GatherTrick();
         Send(HFrame("slit", g_.OwnNumber()));
         if (g_.Phase != kPhaseAllGathered)
-            RestartMoveClock(g_.Phase - kPhasePlayBase);
+            RestartMoveClock(PlaceToPlay(g_.Phase));
         else
             RestartMoveClock(PlaceOfSeat(1));
         seams_.view.RestoreCursor();
@@ -34,7 +35,7 @@ void Table::Button7Click() {
 }
 
 void Table::OpenAuctionHere() {
-    g_.AuctionStage = 2;
+    g_.AuctionStage = kAuctionOpen;
     controls_.Button7.enabled = false;
     controls_.Button7.caption = Caption::Ok;
     controls_.TourneyPanelButtonEnabled = false;
@@ -49,15 +50,22 @@ void Table::OpenAuctionHere() {
 }
 
 void Table::TourneyPanelButtonClick() {
-    if (!g_.IsTournamentTable() || !controls_.TourneyPanelButtonEnabled) return;
-    if (g_.AuctionStage == 1)
+    if (busy_ > 0 || !g_.IsTournamentTable() || !controls_.TourneyPanelButtonEnabled) return;
+    BusyScope busy(*this);
+    if (g_.AuctionStage == kAuctionWaiting)
         OpenAuctionHere();
-    else if (g_.ExitAllowed)
-        Button8Click();
+    else
+        EndMatch();
 }
 
 void Table::Button8Click() {
+    if (busy_ > 0) return;
+    EndMatch();
+}
+
+void Table::EndMatch() {
     if (!g_.ExitAllowed) return;
+    BusyScope busy(*this);
     if (g_.IsTournamentTable() && g_.TourneySeat == 1) {
         // The match result for the server: the balance of each seat, seats 1..4.
         const auto field = [](int v) {
@@ -71,31 +79,19 @@ void Table::Button8Click() {
     EndSeries();
 }
 
+void Table::HumanCall(int code) {
+    if (busy_ > 0) return;
+    Call(g_.SeatAtPlace[4], code, PlayerKind::Human);
+}
+
 bool Table::CardPlayable(int place, int slot) const {
-    if (!g_.Running || slot < 1 || slot > 13 || g_.Hands[place][slot].IsNone()) return false;
-    const bool ownTurn = place == 4 && g_.Phase == 14 && g_.Dummy != 4;
-    const bool dummyTurn = place == 2 && g_.Phase == 12 && g_.Dummy == 2;
-    if (!ownTurn && !dummyTurn) return false;
-    return g_.TrickPos == 1 || !IsWrongCard(g_, place, slot);
+    return CheckPlay(place, slot, PlayerKind::Human) == MoveRefusal::None;
 }
 
 void Table::CardAreaRelease(int place, int slot) {
-    if (!g_.Running || slot < 1 || slot > 13 || g_.Hands[place][slot].IsNone()) return;
-    const bool ownTurn = place == 4 && g_.Phase == 14 && g_.Dummy != 4;
-    const bool dummyTurn = place == 2 && g_.Phase == 12 && g_.Dummy == 2;
-    if (!ownTurn && !dummyTurn) return;
-    if (g_.TrickPos != 1 && IsWrongCard(g_, place, slot)) {
+    if (busy_ > 0) return;
+    if (Play(place, slot, PlayerKind::Human) == MoveRefusal::NotFollowingSuit)
         seams_.view.PlaySound("WWrongs", false);
-        return;
-    }
-    PlayCard(place, slot, true);
-    if (g_.Phase == kPhaseTrickComplete && MayGatherHere()) controls_.Button7.enabled = true;
-    seams_.view.RestoreCursor();
-    if (g_.Phase == kPhaseTrickComplete)
-        RestartMoveClock(PlaceOfSeat(1));
-    else
-        RestartMoveClock(g_.Phase - kPhasePlayBase);
-    Changed();
 }
 
 bool Table::CardVisible(int place) const {
@@ -110,6 +106,8 @@ bool Table::CardVisible(int place) const {
 }
 
 void Table::KeyF2() {
+    if (busy_ > 0) return;
+    BusyScope busy(*this);
     if (g_.Running) seams_.view.ShowTricksWindow(false);
 }
 

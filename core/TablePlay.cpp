@@ -42,7 +42,7 @@ void Table::PlayCard(int place, int slot, bool announce) {
     }
     view.PlaySound("WHodsDo", true);
 
-    g_.Phase = static_cast<Byte>(g_.Phase + 1 == 15 ? 11 : g_.Phase + 1);
+    g_.Phase = PlayPhaseOf(NextSeat(place));
     TrackCard(g_, pos);
     g_.TrickPos = static_cast<Byte>(pos + 1);
     if (g_.TrickPos == 5) {
@@ -75,7 +75,7 @@ void Table::GatherTrick() {
     g_.TrickOpener = g_.TrickLeader;
 
     g_.TrickPos = 1;
-    g_.Phase = static_cast<Byte>(kPhasePlayBase + g_.TrickLeader);
+    g_.Phase = PlayPhaseOf(g_.TrickLeader);
     g_.TrickCards.Fill(kNoCard);
     g_.TrickRanks.Fill(kEmptyRank);
     g_.TrickTags.Fill(kEmptyRank);

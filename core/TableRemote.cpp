@@ -1,6 +1,7 @@
-// Moves made at other copies, applied with sending off. A move that does not
-// fit this copy's state (out of turn, an illegal call, an empty slot) is
-// dropped: a damaged or hostile frame must not corrupt the table.
+// Steps made at other copies, applied with sending off: the auction opened and
+// closed, a trick gathered, a deck. One that does not fit this copy's state is
+// dropped: a damaged or hostile frame must not corrupt the table. Calls and
+// cards go through the table's one entry.
 
 #include <set>
 
@@ -12,8 +13,8 @@
 namespace quor {
 
 void Table::RemoteOpenAuction() {
-    if (!g_.Running || g_.AuctionStage != 1) return;
-    g_.AuctionStage = 2;
+    if (!g_.Running || g_.AuctionStage != kAuctionWaiting) return;
+    g_.AuctionStage = kAuctionOpen;
     controls_.Button7.caption = Caption::Ok;
     controls_.Button7.enabled = false;
     controls_.Timer1Enabled = true;
@@ -27,20 +28,8 @@ void Table::RemoteOpenAuction() {
     Changed();
 }
 
-void Table::RemoteCall(int code) {
-    if (!g_.Running || g_.AuctionOver || g_.Phase < 1 || g_.Phase > 3) return;
-    const bool legal = code == kPass || (IsBid(code) && code > FindContract(g_).contract);
-    if (!legal) return;
-    g_.AuctionStage = 2;
-    controls_.Timer1Enabled = true;
-    WriteCall(g_, g_.SeatAtPlace[g_.Phase], code);
-    g_.Phase += 1;
-    AuctionStep(false);
-    if (g_.IsTournamentTable()) RestartMoveClock(g_.AuctionOver ? PlaceOfSeat(1) : g_.Phase);
-}
-
 void Table::RemoteCloseAuction() {
-    if (!g_.Running || !g_.AuctionOver || g_.Phase > 4) return;
+    if (!g_.Running || !g_.AuctionOver || !IsCallPhase(g_.Phase)) return;
     g_.Phase = kPhaseAuctionClosed;
     g_.BidDialogMayClose = 1;
     controls_.OkEnabled = false;
@@ -52,35 +41,11 @@ void Table::RemoteCloseAuction() {
     Changed();
 }
 
-void Table::RemoteCloseSummary() {
-    seams_.view.CloseTricksWindow();
-}
-
-void Table::RemoteCard(int slot) {
-    if (!g_.Running || g_.Phase < 11 || g_.Phase > 14 || slot < 1 || slot > 13) return;
-    const int place = g_.Phase - kPhasePlayBase;
-    if (g_.Hands[place][slot].IsNone() || IsWrongCard(g_, place, slot)) return;
-    controls_.Timer1Enabled = true;
-    PlayCard(place, slot, false);
-    if (g_.Phase == kPhaseTrickComplete) {
-        if (g_.IsHost() || (g_.IsTournamentTable() && g_.TourneySeat == 1)) {
-            Changed();
-            seams_.view.Pause(2000);
-            controls_.Button7.enabled = true;
-        } else {
-            RestartMoveClock(PlaceOfSeat(1));
-        }
-    } else {
-        RestartMoveClock(g_.Phase - kPhasePlayBase);
-    }
-    Changed();
-}
-
 void Table::RemoteGather() {
     if (!g_.Running || g_.Phase != kPhaseTrickComplete) return;
     GatherTrick();
     if (g_.IsTournamentTable())
-        RestartMoveClock(g_.Phase == kPhaseAllGathered ? PlaceOfSeat(1) : g_.Phase - kPhasePlayBase);
+        RestartMoveClock(g_.Phase == kPhaseAllGathered ? PlaceOfSeat(1) : PlaceToPlay(g_.Phase));
 }
 
 bool Table::ParseDeck(const std::string& text) {
@@ -118,7 +83,7 @@ bool Table::ReceiveDeck(const std::string& text) {
 bool Table::ReceiveServerDeck(const std::string& text) {
     const bool first = g_.DealNo == 0 || !g_.IsTournamentTable();
     g_.TourneyGame = 1;
-    g_.PlayerSlot = 8;
+    g_.PlayerSlot = kTourneySlot;
     if (!ParseDeck(text)) return false;
     g_.Trump = kNoTrump;
     StartDeal(!first);

@@ -1,9 +1,58 @@
 // The end of a series, and leaving it in the middle.
 
+#include <algorithm>
+
 #include "core/Rating.h"
 #include "core/Table.h"
 
 namespace quor {
+
+void Table::StartSeries(const SeriesStart& start) {
+    if (busy_ > 0) return;
+    BusyScope busy(*this);
+    g_.PlayerSlot = static_cast<Byte>(start.playerSlot);
+    g_.PlayerName = start.playerName;
+    g_.NetGame = start.kind == TableKind::Host || start.kind == TableKind::Client ? 1 : 0;
+    g_.NetRole = kNoNetRole;
+    g_.TourneyGame = 0;
+    g_.AwaitingFirstDeck = 0;
+    g_.LastClientIndex = -1;
+    switch (start.kind) {
+    case TableKind::Local:
+        break;
+    case TableKind::Host:
+        g_.NetRole = kHostRole;
+        g_.LastClientIndex = start.seatedClients - 1;
+        break;
+    case TableKind::Client:
+        g_.NetRole = static_cast<Byte>(std::clamp<int>(start.ownNumber, kFirstClientRole, kLastClientRole));
+        g_.AwaitingFirstDeck = 1;
+        break;
+    case TableKind::ServerTable:
+        // The series starts with the server's first deck.
+        g_.TourneyGame = 1;
+        g_.TourneySeat = std::clamp(start.ownNumber, 1, 4);
+        g_.PlayerSlot = kTourneySlot;
+        g_.DealNo = 0;
+        ChoosePlayers(start.computerAtOwnSeat);
+        computer_.ResetFaultReport();
+        return;
+    }
+    computer_.ResetFaultReport();
+    computerAtOwnSeat_ = start.computerAtOwnSeat;
+    StartDeal(false);
+}
+
+void Table::SetAccountMode(Byte mode) {
+    g_.AccountMode = std::clamp<Byte>(mode, kAccountOffline, kAccountRated);
+}
+
+void Table::RenamePlayer(int slot, const std::string& name) {
+    g_.PlayerSlot = static_cast<Byte>(slot);
+    g_.PlayerName = name;
+    g_.PlaceNames[4] = name;
+    Changed();
+}
 
 void Table::BackToMenu() {
     seams_.view.SetMusicPlaying(true);
@@ -23,11 +72,12 @@ void Table::EndSeries() {
     ITableView& view = seams_.view;
     IOnlineServices& online = seams_.online;
     const bool tournament = g_.IsTournamentTable();
-    const bool offlineRecord = g_.AccountMode <= 2 && !tournament;
+    const bool offlineRecord = g_.AccountMode <= kAccountSignedIn && !tournament;
 
     view.HideTable();
     controls_.Timer1Interval = 20;
-    const bool closedCycle = g_.AccountMode == 3 && online.SettleRatingSeries(g_.DealBalance, g_.NewTotal);
+    const bool closedCycle =
+        g_.AccountMode == kAccountRated && online.SettleRatingSeries(g_.DealBalance, g_.NewTotal);
 
     SeriesSummary summary;
     summary.balance = g_.DealBalance;
@@ -36,7 +86,7 @@ void Table::EndSeries() {
     summary.newTotal = g_.NewTotal;
     summary.networkRoster = g_.IsNetworkTable();
     if (!tournament)
-        summary.rating = g_.AccountMode == 3
+        summary.rating = g_.AccountMode == kAccountRated
                              ? online.AccountRating()
                              : NewRating(g_.DealNo, g_.DealBalance, g_.ProfileRating, g_.DealsAtSeriesStart);
     if (tournament) {
@@ -61,11 +111,11 @@ void Table::EndSeries() {
         view.ShowEndOfGameDialog(topTenPlace);
         if (g_.IsLocalTable()) view.ShowWorldTopTenSubmission(g_.NewTotal);
     }
-    if (g_.AccountMode == 3 && g_.IsLocalTable() && closedCycle) {
+    if (g_.AccountMode == kAccountRated && g_.IsLocalTable() && closedCycle) {
         online.ShowWorldResultAward();
         view.ShowEndOfGameDialog(0);
     }
-    if (g_.AccountMode == 3) g_.AccountMode = 2;
+    if (g_.AccountMode == kAccountRated) g_.AccountMode = kAccountSignedIn;
 
     BackToMenu();
     if (tournament) {
@@ -75,15 +125,16 @@ void Table::EndSeries() {
 }
 
 void Table::QuitTable() {
-    if (!g_.Running) return;
+    if (busy_ > 0 || !g_.Running) return;
+    BusyScope busy(*this);
     const bool tournament = g_.IsTournamentTable();
     if (!tournament) seams_.records.RemovePlayer(g_.PlayerSlot, g_.IsNetworkTable());
-    if (g_.AccountMode == 3) g_.AccountMode = 2;
+    if (g_.AccountMode == kAccountRated) g_.AccountMode = kAccountSignedIn;
     seams_.view.HideTable();
     g_.Running = 0;
     seams_.link.CloseConnections();
     if (tournament) ClearMoveClocks();
-    if (g_.Phase >= 1 && g_.Phase <= 4) {
+    if (IsCallPhase(g_.Phase)) {
         g_.BidDialogMayClose = 1;
         if (g_.BidDialogOpen) {
             g_.BidDialogOpen = 0;
@@ -96,6 +147,7 @@ void Table::QuitTable() {
 
 void Table::CloseDuringSeries() {
     if (!g_.Running) return;
+    BusyScope busy(*this);
     seams_.records.RemovePlayer(g_.PlayerSlot, g_.IsNetworkTable());
     g_.Running = 0;
     seams_.link.CloseConnections();

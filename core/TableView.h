@@ -48,13 +48,15 @@ class ITableView : public IThinkingObserver {
     virtual void OpenAuctionDialog() = 0;
     virtual void RefreshAuctionDialog() = 0; // enabled buttons and the table of calls
     virtual void CloseAuctionDialog() = 0;
-    // Modal; with scoring the window books the deal through Table::ScoreDeal.
+    // Modal; with scoring it shows the deal the table has just booked (Table::BookedDeal).
     virtual void ShowTricksWindow(bool scoring) = 0;
     virtual void CloseTricksWindow() = 0;
     virtual void ShowEndOfGameDialog(int topTenPlace) = 0;
     virtual void ShowWorldTopTenSubmission(int newTotal) = 0;
     // A roster file that could not be read when the series started.
     virtual void ShowReadError(const std::string& path) = 0;
+    // A fault of this copy's computer players that the deal went on without (English, for the log).
+    virtual void ShowFault(const std::string& what) = 0;
 };
 
 inline constexpr int kTabletClear = -1000000;

@@ -19,23 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
     const std::size_t split = std::min<std::size_t>(data[1], text.size());
     test::TableRig rig(7);
-    TGameState& g = rig.g();
-    if (reader < 2) {
-        g.NetGame = 1;
-        g.NetRole = static_cast<Byte>(reader == 0 ? 2 : 1);
-        g.LastClientIndex = 0;
-        g.PlayerSlot = 6;
-        g.PlayerName = "P";
-        g.AwaitingFirstDeck = reader == 0;
-        rig.table.StartDeal(false);
-    } else {
-        g.TourneySeat = 1;
-        g.DealNo = 0;
+    const TGameState& g = rig.table.State();
+    if (reader == 0) rig.Start(SeriesStart{TableKind::Client, kNewPlayerSlot, "P", 2});
+    if (reader == 1) rig.Start(SeriesStart{TableKind::Host, kNewPlayerSlot, "P", 1, 1});
+    if (reader == 2) {
         rig.online.entry = PlayerTotals{"T", 1.0, 0, 300};
+        rig.Start(SeriesStart{TableKind::ServerTable, kTourneySlot, "", 1});
     }
     for (const std::string& part : {text.substr(0, split), text.substr(split)}) {
         if (reader == 0) ClientReceiveFrames(rig.table, part);
-        if (reader == 1) HostReceiveFrames(rig.table, rig.link, part);
+        if (reader == 1) HostReceiveFrames(rig.table, part);
         if (reader == 2) ServerTableReceiveFrames(rig.table, part);
     }
     std::deque<int> calls;

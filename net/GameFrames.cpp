@@ -13,48 +13,60 @@ int FrameValue(const std::string& frame) {
     return (a - '0') * 10 + (b - '0');
 }
 
-void ApplyFrame(Table& table, const std::string& frame, bool asHost) {
+// The move an h-frame carries; nullopt for a frame that is not understood.
+// Only the host opens and closes the auction, gathers and closes the summary,
+// so at the host those frames are only passed on.
+std::optional<LinkMove> MoveOfFrame(const std::string& frame, bool atHost) {
     const std::string body = frame.substr(1, 4);
-    if (body.rfind("tg", 0) == 0) {
-        const int code = FrameValue(frame);
-        if (code >= 0) table.RemoteCall(code);
-    } else if (body.rfind("hd", 0) == 0) {
-        const int slot = FrameValue(frame);
-        if (slot >= 0) table.RemoteCard(slot);
-    } else if (asHost) {
-        // Only the host opens and closes the auction, gathers and closes the summary.
-    } else if (body == "show") {
-        table.RemoteOpenAuction();
-    } else if (body == "clos") {
-        table.RemoteCloseAuction();
-    } else if (body == "cloz") {
-        table.RemoteCloseSummary();
-    } else if (body == "slit") {
-        table.RemoteGather();
+    LinkMove move;
+    if (body.rfind("tg", 0) == 0 || body.rfind("hd", 0) == 0) {
+        move.value = FrameValue(frame);
+        if (move.value < 0) return std::nullopt;
+        move.kind = body[0] == 't' ? LinkMove::Kind::Call : LinkMove::Kind::Card;
+        return move;
     }
+    if (atHost) {
+        move.kind = LinkMove::Kind::RelayOnly;
+        return move;
+    }
+    if (body == "show")
+        move.kind = LinkMove::Kind::OpenAuction;
+    else if (body == "clos")
+        move.kind = LinkMove::Kind::CloseAuction;
+    else if (body == "cloz")
+        move.kind = LinkMove::Kind::CloseSummary;
+    else if (body == "slit")
+        move.kind = LinkMove::Kind::Gather;
+    else
+        return std::nullopt;
+    return move;
 }
 
 } // namespace
 
-void HostReceiveFrames(Table& table, ITableLink& link, const std::string& text) {
+void HostReceiveFrames(Table& table, const std::string& text) {
     std::string rest = text;
     while (rest.size() >= kFrameLength && rest[0] == 'h') {
         const std::string frame = rest.substr(0, kFrameLength);
-        link.RelayFrom(frame[5] - '0', frame);
-        table.State().AuctionStage = 2;
-        ApplyFrame(table, frame, true);
+        // Every frame is relayed, even one the host does not understand.
+        LinkMove move = MoveOfFrame(frame, true).value_or(LinkMove::Of(LinkMove::Kind::RelayOnly));
+        move.fromClient = true;
+        move.senderRole = frame[5] - '0';
+        move.frame = frame;
+        table.Receive(std::move(move));
         rest.erase(0, kFrameLength);
     }
 }
 
 void ClientReceiveFrames(Table& table, const std::string& text) {
     if (!text.empty() && text[0] == 'b') {
-        table.ReceiveDeck(text);
+        table.Receive(LinkMove::WithText(LinkMove::Kind::Deck, text));
         return;
     }
     std::string rest = text;
     while (rest.size() >= kFrameLength && rest[0] == 'h') {
-        ApplyFrame(table, rest.substr(0, kFrameLength), false);
+        if (std::optional<LinkMove> move = MoveOfFrame(rest.substr(0, kFrameLength), false))
+            table.Receive(std::move(*move));
         rest.erase(0, kFrameLength);
     }
 }
@@ -63,11 +75,12 @@ void ServerTableReceiveFrames(Table& table, const std::string& text) {
     std::string rest = text;
     while (!rest.empty()) {
         if (rest[0] == 'b') {
-            table.ReceiveServerDeck(rest);
+            table.Receive(LinkMove::WithText(LinkMove::Kind::ServerDeck, rest));
             return;
         }
         if (rest[0] == 'h' && rest.size() >= kFrameLength)
-            ApplyFrame(table, rest.substr(0, kFrameLength), false);
+            if (std::optional<LinkMove> move = MoveOfFrame(rest.substr(0, kFrameLength), false))
+                table.Receive(std::move(*move));
         if (rest.size() <= kServerFrameLength) return;
         rest.erase(0, kServerFrameLength);
     }

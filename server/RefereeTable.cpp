@@ -1,6 +1,5 @@
 #include "server/RefereeTable.h"
 
-#include "ai/TricksWindowPoints.h"
 #include "core/AuctionRules.h"
 #include "core/Seats.h"
 #include "core/Shuffle.h"
@@ -10,7 +9,6 @@ namespace quor::service {
 
 class RefereeTable::View : public ITableView {
   public:
-    Table* table = nullptr;
     void ControlsChanged() override {}
     void LayOutTable() override {}
     void HideTable() override {}
@@ -33,12 +31,8 @@ class RefereeTable::View : public ITableView {
     void OpenAuctionDialog() override {}
     void RefreshAuctionDialog() override {}
     void CloseAuctionDialog() override {}
-    // The deal is valued and booked as every copy's tricks window does.
-    void ShowTricksWindow(bool scoring) override {
-        if (!scoring || table == nullptr) return;
-        const DealScoreResult points = TricksWindowPoints(table->State());
-        table->ScoreDeal(points.side1.All(), points.side2.All());
-    }
+    // The table values and books each deal itself.
+    void ShowTricksWindow(bool) override {}
     void CloseTricksWindow() override {}
     void ShowEndOfGameDialog(int) override {}
     void ShowWorldTopTenSubmission(int) override {}
@@ -47,6 +41,7 @@ class RefereeTable::View : public ITableView {
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}
     void ThirdHandRuleApplied() override {}
+    void ShowFault(const std::string&) override {}
 };
 
 class RefereeTable::Records : public IPlayerRecords {
@@ -67,10 +62,11 @@ RefereeTable::RefereeTable()
       computer_(std::uint64_t{58}, 1) {
     table_ =
         std::make_unique<Table>(TableSeams{*view_, link_, computer_, *records_, online_}, std::uint64_t{58});
-    view_->table = table_.get();
-    TGameState& g = table_->State();
-    g.TourneySeat = 1;
-    g.DealNo = 0;
+    // The referee sits at seat 1; the series starts with the first deck.
+    SeriesStart start;
+    start.kind = TableKind::ServerTable;
+    start.ownNumber = 1;
+    table_->StartSeries(start);
 }
 
 RefereeTable::~RefereeTable() = default;
@@ -80,7 +76,9 @@ const TGameState& RefereeTable::State() const {
 }
 
 bool RefereeTable::Deal(const std::string& deckMessage) {
-    if (!table_->ReceiveServerDeck(deckMessage)) return false;
+    const int dealBefore = table_->State().DealNo;
+    table_->Receive(LinkMove::WithText(LinkMove::Kind::ServerDeck, deckMessage));
+    if (table_->State().DealNo == dealBefore) return false; // a malformed deck deals nothing
     Settle();
     return true;
 }
@@ -109,8 +107,8 @@ bool RefereeTable::Apply(int seat, const std::string& frame) {
     if (!seatOneStep && SeatToMove() != seat) return false;
     if (body == "cloz") return DealOver();
     const TGameState before = table_->State();
-    if (body.starts_with("tg") && table_->State().Phase == 4)
-        ApplyOwnPlaceCall(frame);
+    if (MoveAtOwnPlace(body))
+        ApplyOwnPlaceMove(frame);
     else
         ServerTableReceiveFrames(*table_, frame.substr(0, 6));
     if (SameMoves(before, table_->State())) return false;
@@ -118,18 +116,26 @@ bool RefereeTable::Apply(int seat, const std::string& frame) {
     return true;
 }
 
-// The referee sits at seat 1's place, where a table takes calls from its own
-// human only; seat 1's call is written as a remote call would be.
-void RefereeTable::ApplyOwnPlaceCall(const std::string& frame) {
+// The referee sits at seat 1's place, whose moves a table takes from its own
+// player only: seat 1's call and card (and the dummy's cards when seat 1
+// declares) enter as that player's.
+bool RefereeTable::MoveAtOwnPlace(const std::string& body) const {
+    const TGameState& g = table_->State();
+    if (body.starts_with("tg")) return g.Phase == 4;
+    if (!body.starts_with("hd") || !IsPlayPhase(g.Phase)) return false;
+    const int place = g.Phase - kPhasePlayBase;
+    return (place == g.Dummy ? g.Declarer : place) == 4;
+}
+
+void RefereeTable::ApplyOwnPlaceMove(const std::string& frame) {
     const char a = frame[3], b = frame[4];
     if (a < '0' || a > '9' || b < '0' || b > '9') return;
-    const int code = (a - '0') * 10 + (b - '0');
-    TGameState& g = table_->State();
-    if (!g.Running || g.AuctionOver || g.AuctionStage != 2) return;
-    if (!(code == kPass || (IsBid(code) && code > FindContract(g).contract))) return;
-    WriteCall(g, g.SeatAtPlace[4], code);
-    g.Phase = 1; // place 4 is followed by place 1
-    table_->AuctionStep(false);
+    const int value = (a - '0') * 10 + (b - '0');
+    const TGameState& g = table_->State();
+    if (frame[1] == 't')
+        table_->Call(table_->SeatOfPlace(4), value, PlayerKind::Human);
+    else
+        table_->Play(g.Phase - kPhasePlayBase, value, PlayerKind::Human);
 }
 
 bool RefereeTable::DealOver() const {

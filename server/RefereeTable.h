@@ -36,7 +36,8 @@ class RefereeTable {
     class View;
     class Records;
     void Settle();
-    void ApplyOwnPlaceCall(const std::string& frame);
+    bool MoveAtOwnPlace(const std::string& body) const;
+    void ApplyOwnPlaceMove(const std::string& frame);
 
     std::unique_ptr<View> view_;
     std::unique_ptr<Records> records_;

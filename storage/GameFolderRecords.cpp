@@ -15,7 +15,7 @@ std::string TrimmedCopy(std::string_view text) {
 GameKind KindOf(const TGameState& g) {
     if (g.IsTournamentTable()) return GameKind::Tournament;
     if (g.IsNetworkTable()) return GameKind::Network;
-    if (g.AccountMode == 3) return GameKind::Account;
+    if (g.AccountMode == kAccountRated) return GameKind::Account;
     return GameKind::Local;
 }
 
@@ -156,7 +156,7 @@ void GameFolderRecords::RecordDealStatistics(const TGameState& g) {
 int GameFolderRecords::FinishSeriesRecord(const TGameState& g, const SeriesSummary& s) {
     // The account's series go to the service, a tournament's to the tournament.
     result_ = TopTenResult{};
-    if (g.PlayerSlot < 1 || g.PlayerSlot > 6) return 0;
+    if (g.PlayerSlot < kFirstRosterSlot || g.PlayerSlot > kNewPlayerSlot) return 0;
     std::optional<PendingRoster> pending = std::move(pendingRoster_);
     pendingRoster_.reset();
     if (!pending || pending->network != s.networkRoster) pending = PrepareRoster(g, s);

@@ -42,13 +42,13 @@
 
 namespace quor {
 
-TForm1::TForm1(std::filesystem::path gameFolder)
-    : folder_(std::move(gameFolder)), records_(folder_), computer_(),
+TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed)
+    : folder_(std::move(gameFolder)), records_(folder_), computer_(PlayerSeedOf(seed)),
       scene_(cards_, [this](const QString& type, const QString& name) { return Picture(type, name); }) {
     sound_ = std::make_unique<TSoundPlayer>();
     SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
 
-    table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_});
+    table_ = std::make_unique<Table>(TableSeams{*this, link_, computer_, records_, online_}, seed);
     setWindowTitle("Quor");
     setFixedSize(760, 500);
     setFocusPolicy(Qt::StrongFocus);
@@ -387,14 +387,17 @@ void TForm1::ChoosePlayer(int slot) {
 }
 
 void TForm1::StartSeries(int slot, const QString& name, const QString& password) {
-    TGameState& g = table_->State();
-    g.PlayerSlot = static_cast<Byte>(slot);
-    g.PlayerName = name.toStdString();
-    if (slot == 6) {
+    if (slot == kNewPlayerSlot) {
         lastNewName_ = name;
         records_.SetNewPlayerPassword(Utf8ToCp1251Lossy(password.toStdString()));
     }
-    table_->StartDeal(false);
+    SeriesStart start;
+    start.playerSlot = slot;
+    start.playerName = name.toStdString();
+    // A player of the network club sits at a network table, whose roster is "Quor.net"; this
+    // copy hosts it, and the seats no client has taken are the computer's.
+    start.kind = settings_.NetGame ? TableKind::Host : TableKind::Local;
+    table_->StartSeries(start);
 }
 
 void TForm1::ExitToMenuConfirmed() {
@@ -487,7 +490,8 @@ void TForm1::ApplyControls() {
     dialogs_->ControlsChanged();
     // The name of a club member can change during a local series.
     const TGameState& g = table_->State();
-    changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= 2 && !settings_.NetGame);
+    changeNameAction_->setEnabled(c.MenuQuit && g.IsLocalTable() && g.AccountMode <= kAccountSignedIn &&
+                                  !settings_.NetGame);
     const auto caption = [this](Caption which) {
         switch (which) {
         case Caption::ToBegin:
@@ -517,6 +521,11 @@ void TForm1::ApplyControls() {
 
 void TForm1::ShowReadError(const std::string& path) {
     QMessageBox::critical(this, Text(RowN(0)), Text(RowA(93)) + " \"" + QString::fromStdString(path) + "\"!");
+}
+
+void TForm1::ShowFault(const std::string& what) {
+    // The deal has gone on; the fault is for the log, not a question to the player.
+    qWarning("quor: %s", what.c_str());
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

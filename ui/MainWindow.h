@@ -44,7 +44,8 @@ inline const QColor kButtonTextColour{0xC8, 0xAF, 0x32};
 class TForm1 : public QWidget, private ITableView {
     Q_OBJECT
   public:
-    explicit TForm1(std::filesystem::path gameFolder);
+    // seed: repeats the shuffles and the computer's play (tests); nullopt draws them.
+    explicit TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed = std::nullopt);
     ~TForm1() override;
 
     enum class Screen { Title, Menu, Table };
@@ -176,6 +177,7 @@ class TForm1 : public QWidget, private ITableView {
     void ShowEndOfGameDialog(int topTenPlace) override;
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string& path) override;
+    void ShowFault(const std::string& what) override;
     void ThinkingStarted() override;
     void ThinkingProgress(int percent) override;
     void ThinkingFinished() override;

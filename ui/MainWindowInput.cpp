@@ -39,7 +39,7 @@ void TForm1::BuildPopupMenu() {
     connect(quitAction_, &QAction::triggered, this, [this] { AskExitToMenu(); });
     changeNameAction_ = entry(10);
     connect(changeNameAction_, &QAction::triggered, this, [this] {
-        ChangeNameOfPlayer(this, RecordDialogs(), records_, table_->State());
+        ChangeNameOfPlayer(this, RecordDialogs(), records_, *table_);
         update();
     });
     popup_->addSeparator();
@@ -128,9 +128,9 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         const QRect hand = scene_.HandArea(area);
         const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], geometry_.CardW,
                                 event->position().toPoint().x() - hand.left());
-        const bool humanTurn = g.Running && ((area == 4 && g.Phase == 14 && g.Dummy != 4) ||
-                                             (area == 2 && g.Phase == 12 && g.Dummy == 2));
-        if (humanTurn && slot > 0 && !table_->CardPlayable(area, slot)) ShowRefusedCard(area, slot);
+        // At the player's turn a card that does not follow suit shakes; the table refuses it.
+        if (slot > 0 && table_->CheckPlay(area, slot, PlayerKind::Human) == MoveRefusal::NotFollowingSuit)
+            ShowRefusedCard(area, slot);
         table_->CardAreaRelease(area, slot);
         RestoreCursor();
     }
@@ -204,7 +204,7 @@ void TForm1::ShowDealBalloon() {
     QStringList lines{line(8, QString::number(g.DealNo))};
     const bool tournament = g.IsTournamentTable();
     if (!tournament) lines << line(9, QString::number(inCycle) + " / 40");
-    if (tournament || g.IsNetworkTable() || g.AccountMode == 3)
+    if (tournament || g.IsNetworkTable() || g.AccountMode == kAccountRated)
         lines << line(10, QString::number(inSession) + " / 4");
     auto* balloon = new QLabel(this);
     balloon->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);

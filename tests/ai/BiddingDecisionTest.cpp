@@ -39,9 +39,7 @@ void Calls(TGameState& g, int first, std::initializer_list<int> calls) {
 
 // The call the seat makes, read back from its row of the table of calls.
 int CallOf(TGameState g, int seat) {
-    const int lap = LapForCall(g, seat);
-    BiddingDecision(g, seat);
-    return g.Bids[seat][lap];
+    return BiddingDecision(g, seat);
 }
 
 // Sum exactly 5.0: spades A Q and four small (4.3), diamonds Q and three small
@@ -269,7 +267,7 @@ TEST(BiddingDecision, AuctionsOfComputerSeatsAreLegalAndEnd) {
             const int call = CallOf(g, seat);
             ASSERT_TRUE(call == kPass || (IsBid(call) && call > highest && BidStrainIndex(call) != 4))
                 << "deal " << deal << " call " << call;
-            BiddingDecision(g, seat);
+            WriteCall(g, seat, BiddingDecision(g, seat));
             RebuildLastCalls(g);
             seat = NextSeat(seat);
             ++calls;

@@ -7,13 +7,13 @@
 #include <random>
 
 #include "ai/CompactHands.h"
-#include "ai/DealScore.h"
 #include "ai/FastSearch.h"
 #include "ai/IncrementalScore.h"
 #include "ai/LiteralSearch.h"
 #include "ai/QuickEstimate.h"
 #include "ai/RandomPositions.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 #include "core/Seats.h"
 
 namespace quor {

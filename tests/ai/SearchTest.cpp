@@ -7,12 +7,12 @@
 #include <string>
 
 #include "SearchTestSupport.h"
-#include "ai/DealScore.h"
 #include "ai/FastSearch.h"
 #include "ai/LiteralSearch.h"
 #include "ai/QuickEstimate.h"
 #include "ai/RandomPositions.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 #include "core/Seats.h"
 
 namespace quor {

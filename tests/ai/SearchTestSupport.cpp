@@ -4,8 +4,8 @@
 #include <array>
 #include <climits>
 
-#include "ai/DealScore.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 
 namespace quor::testing {
 

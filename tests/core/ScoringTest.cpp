@@ -43,29 +43,6 @@ TEST(PlayerRecord, ColumnsOfARosterLine) {
     EXPECT_EQ(empty->deals, 0);
 }
 
-TEST(ScoreDeal, AddsBothTotalsAndSetsTheMarginAndSign) {
-    struct Case {
-        int t1, t2, margin;
-        char sign;
-        const char* sound;
-    };
-    const Case cases[] = {
-        {120, 400, 280, '+', "WKoGutX"}, {8000, 120, 7880, '-', "WKoBadX"}, {300, 300, 0, '+', "WKoGutX"}};
-    for (const Case& c : cases) {
-        test::TableRig rig;
-        rig.g().Scores[1] = 50;
-        rig.table.ScoreDeal(c.t1, c.t2);
-        EXPECT_EQ(rig.g().Scores[1], 50 + c.t1);
-        EXPECT_EQ(rig.g().Scores[2], c.t2);
-        EXPECT_EQ(rig.g().DealMargin, c.margin);
-        EXPECT_EQ(rig.g().DealWinSign, c.sign);
-        EXPECT_EQ(rig.g().Phase, kPhaseDealOver);
-        EXPECT_EQ(rig.view.sounds.back(), c.sound);
-        EXPECT_TRUE(
-            rig.view.HasEvent("tablet 2 " + std::to_string(c.t2) + " " + std::to_string(c.t2) + " 0"));
-    }
-}
-
 TEST(ScoreSheet, LocalRatedAndTournamentValues) {
     TGameState g;
     g.DealNo = 80;

@@ -16,10 +16,13 @@ using test::TableRig;
 
 // Starts a series for a new player; the computer seats call from `calls`.
 void StartNewPlayer(TableRig& rig, std::map<int, std::deque<int>> calls = {}) {
-    rig.g().PlayerSlot = 6;
-    rig.g().PlayerName = "Ann";
     rig.computer.calls = std::move(calls);
-    rig.table.StartDeal(false);
+    rig.Start();
+}
+
+// Starts a series for the player of a roster slot.
+void StartRosterPlayer(TableRig& rig, int slot) {
+    rig.Start(SeriesStart{TableKind::Local, slot, ""});
 }
 
 // Plays the deal to its end: the human calls `humanCalls` (then passes) and
@@ -90,6 +93,42 @@ TEST(LocalTable, BidButtonsFollowThePhaseAndTheHighestBid) {
     EXPECT_EQ(rig.g().Bids[4][1], 13);
 }
 
+// The table values the deal itself and books it before the tricks window
+// shows; the window and the tablets see the same totals.
+TEST(LocalTable, TheTableBooksTheRealDealScoreBeforeTheTricksWindowShows) {
+    struct Case {
+        std::map<int, std::deque<int>> calls;
+        std::deque<int> human;
+    };
+    const Case cases[] = {{{{2, {1}}}, {}}, {{}, {16}}, {{{1, {25}}}, {}}, {{{3, {35}}}, {}}};
+    for (const Case& c : cases) {
+        TableRig rig(11);
+        StartNewPlayer(rig, c.calls);
+        int scoresWhenShown[2] = {-1, -1};
+        rig.view.onTricksWindow = [&](bool scoring) {
+            if (!scoring) return;
+            scoresWhenShown[0] = rig.g().Scores[1];
+            scoresWhenShown[1] = rig.g().Scores[2];
+        };
+        PlayOut(rig, c.human);
+        ASSERT_EQ(rig.g().Phase, kPhaseDealOver);
+        const DealScoreResult& booked = rig.table.BookedDeal();
+        const int t1 = booked.side1.All(), t2 = booked.side2.All();
+        EXPECT_GT(t1 + t2, 0);
+        EXPECT_EQ(booked.result, t1 - t2);
+        EXPECT_EQ(scoresWhenShown[0], t1);
+        EXPECT_EQ(scoresWhenShown[1], t2);
+        EXPECT_EQ(rig.g().Scores[1], t1);
+        EXPECT_EQ(rig.g().Scores[2], t2);
+        EXPECT_EQ(rig.g().DealMargin, std::abs(t1 - t2));
+        EXPECT_EQ(rig.g().DealWinSign, t2 >= t1 ? '+' : '-');
+        EXPECT_EQ(rig.view.CountSound(t2 >= t1 ? "WKoGutX" : "WKoBadX"), 1);
+        EXPECT_EQ(rig.view.CountSound(t2 >= t1 ? "WKoBadX" : "WKoGutX"), 0);
+        EXPECT_TRUE(rig.view.HasEvent("tablet 2 " + std::to_string(t2) + " " + std::to_string(t2) + " " +
+                                      std::to_string(rig.g().TricksWon[2])));
+    }
+}
+
 TEST(LocalTable, NorthDeclaresAndTheComputerPlaysBothNorthAndSouth) {
     TableRig rig;
     StartNewPlayer(rig, {{2, {1}}}); // North opens one spade, everybody passes
@@ -107,10 +146,11 @@ TEST(LocalTable, NorthDeclaresAndTheComputerPlaysBothNorthAndSouth) {
     // Each team's pile holds four cards per trick.
     EXPECT_EQ(ListCount(g.TakenTricks[1]), 4 * g.TricksWon[1]);
     EXPECT_EQ(ListCount(g.TakenTricks[2]), 4 * g.TricksWon[2]);
-    // Booked once, by the tricks window.
+    // Booked once, by the table, with the real deal score; the tricks window shows it.
     EXPECT_EQ(rig.view.tricksWindowsScored, 1);
-    EXPECT_EQ(g.Scores[1], g.TricksWon[1] * 10);
-    EXPECT_EQ(g.Scores[2], g.TricksWon[2] * 10);
+    EXPECT_EQ(g.Scores[1], rig.table.BookedDeal().side1.All());
+    EXPECT_EQ(g.Scores[2], rig.table.BookedDeal().side2.All());
+    EXPECT_GT(g.Scores[1] + g.Scores[2], 0);
     EXPECT_EQ(g.DealBalance, g.Scores[2] - g.Scores[1]);
     EXPECT_EQ(rig.records.statisticsRecorded, 1);
     EXPECT_EQ(rig.table.Controls().Timer1Interval, 300);
@@ -231,8 +271,7 @@ TEST(LocalTable, FirstCallerFollowsTheDealNumber) {
         rig.records.lines[1] = "Bob                   1,500000" +
                                std::string(7 - std::to_string(dealsBefore).size(), ' ') +
                                std::to_string(dealsBefore) + "    120" + std::string(15, '1');
-        rig.g().PlayerSlot = 1;
-        rig.table.StartDeal(false);
+        StartRosterPlayer(rig, 1);
         EXPECT_EQ(rig.g().DealNo, dealsBefore + 1);
         EXPECT_EQ(rig.g().Phase, firstCaller) << dealsBefore;
         EXPECT_EQ(rig.g().PlaceNames[4], "Bob");
@@ -243,8 +282,7 @@ TEST(LocalTable, FirstCallerFollowsTheDealNumber) {
 
 TEST(LocalTable, AnUnreadableRosterStopsTheDealBeforeAnyCard) {
     TableRig rig;
-    rig.g().PlayerSlot = 3; // no such line
-    rig.table.StartDeal(false);
+    StartRosterPlayer(rig, 3); // no such line
     EXPECT_TRUE(rig.view.HasEvent("read error Quor.clb"));
     EXPECT_EQ(rig.g().CardsLeft[4], 0);
     EXPECT_EQ(rig.g().Running, 0);
@@ -272,9 +310,8 @@ TEST(LocalTable, SeriesRulesForTheButtonsAfterADeal) {
         rig.records.lines[1] = "Eve                   0,000000" +
                                std::string(7 - std::to_string(c.dealsBefore).size(), ' ') +
                                std::to_string(c.dealsBefore) + "      0" + std::string(15, '1');
-        rig.g().PlayerSlot = 1;
-        rig.g().AccountMode = static_cast<Byte>(c.accountMode);
-        rig.table.StartDeal(false);
+        rig.table.SetAccountMode(static_cast<Byte>(c.accountMode));
+        StartRosterPlayer(rig, 1);
         PlayComputerDeal(rig);
         ASSERT_EQ(rig.g().Phase, kPhaseDealOver);
         EXPECT_EQ(rig.table.Controls().Button7.enabled, c.next) << c.dealsBefore << "/" << c.accountMode;
@@ -286,8 +323,7 @@ TEST(LocalTable, SeriesRulesForTheButtonsAfterADeal) {
 TEST(LocalTable, ExitToMenuEndsTheSeriesInOrder) {
     TableRig rig;
     rig.records.lines[2] = "Ivan                  2,000000     10    500" + std::string(15, '1');
-    rig.g().PlayerSlot = 2;
-    rig.table.StartDeal(false);
+    StartRosterPlayer(rig, 2);
     PlayComputerDeal(rig);
     const int balance = rig.g().DealBalance;
     rig.table.Button8Click();
@@ -314,8 +350,7 @@ TEST(LocalTable, ACompletedCycleOpensTheEndOfGameDialog) {
     TableRig rig;
     rig.records.topTenPlace = 3;
     rig.records.lines[1] = "Olga                  0,000000     39      0" + std::string(15, '1');
-    rig.g().PlayerSlot = 1;
-    rig.table.StartDeal(false);
+    StartRosterPlayer(rig, 1);
     PlayComputerDeal(rig);
     rig.table.Button8Click();
     EXPECT_TRUE(rig.view.HasEvent("end of game 3"));
@@ -325,8 +360,7 @@ TEST(LocalTable, ACompletedCycleOpensTheEndOfGameDialog) {
 TEST(LocalTable, LeavingInTheMiddleLosesTheRecordAndClosesTheAuction) {
     TableRig rig;
     rig.records.lines[4] = "Kim                   0,000000      3      0" + std::string(15, '1');
-    rig.g().PlayerSlot = 4;
-    rig.table.StartDeal(false);
+    StartRosterPlayer(rig, 4);
     rig.table.Button7Click();
     rig.table.Timer1Timer();
     ASSERT_TRUE(rig.view.auctionDialogOpen);

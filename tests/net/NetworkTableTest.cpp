@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/CardSets.h"
@@ -21,17 +22,11 @@ struct DirectTable {
     std::vector<std::unique_ptr<TableRig>> copies; // [0] host (role 1), then roles 2..
     std::vector<std::deque<int>> humanCalls;
 
-    explicit DirectTable(int clients) {
-        for (int role = 1; role <= clients + 1; ++role) {
+    int clients;
+
+    explicit DirectTable(int clients) : clients(clients) {
+        for (int role = 1; role <= clients + 1; ++role)
             copies.push_back(std::make_unique<TableRig>(100 + role));
-            TGameState& g = copies.back()->g();
-            g.NetGame = 1;
-            g.NetRole = static_cast<Byte>(role);
-            g.LastClientIndex = clients - 1;
-            g.PlayerSlot = 6;
-            g.PlayerName = "P" + std::to_string(role);
-            g.AwaitingFirstDeck = role >= 2;
-        }
         humanCalls.resize(copies.size());
         TableRig& host = *copies[0];
         // The host sends to every client and relays a client's frame to the others.
@@ -44,14 +39,18 @@ struct DirectTable {
         };
         for (std::size_t i = 1; i < copies.size(); ++i)
             copies[i]->link.onSend = [this](const std::string& text) {
-                HostReceiveFrames(copies[0]->table, copies[0]->link, text);
+                HostReceiveFrames(copies[0]->table, text);
             };
     }
     TableRig& Host() { return *copies[0]; }
 
     void Start() {
-        for (std::size_t i = 1; i < copies.size(); ++i) copies[i]->table.StartDeal(false);
-        Host().table.StartDeal(false);
+        for (std::size_t i = 1; i < copies.size(); ++i) {
+            const int role = static_cast<int>(i) + 1;
+            copies[i]->Start(
+                SeriesStart{TableKind::Client, kNewPlayerSlot, "P" + std::to_string(role), role});
+        }
+        Host().Start(SeriesStart{TableKind::Host, kNewPlayerSlot, "P1", 1, clients});
     }
     bool AllOver() const {
         for (const auto& c : copies)
@@ -190,6 +189,70 @@ TEST(DirectTable, TwoFramesInOneReadAreAppliedInOrder) {
     EXPECT_EQ(g.Phase, 3);
 }
 
+// The client's card reaches the host while the host's computer card is still
+// in flight: the host applies it after the flight, once, and relays it then.
+TEST(DirectTable, AClientCardArrivingDuringAFlightWaitsForIt) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& host = t.Host();
+    TableRig& client = *t.copies[1];
+    const TGameState& h = host.table.State();
+    int hostFlights = 0;
+    int clientCardsInFlight = -1, hostClientCardsInFlight = -1;
+    std::size_t relayedBefore = 0, relayedInFlight = 0;
+    int clientCardsBefore = 0;
+    host.view.onFlight = [&](int place) {
+        // West's card flies, the client at place 2 being next: it plays at once,
+        // while the host is still in West's step.
+        if (place != 1 || ++hostFlights != 1) return;
+        ASSERT_EQ(h.Phase, PlayPhaseOf(1));
+        clientCardsBefore = h.CardsLeft[2];
+        relayedBefore = host.link.relayed.size();
+        const int own = client.table.PlaceAwaiting(PlayerKind::Human);
+        ASSERT_EQ(own, 4);
+        client.table.CardAreaRelease(own, FirstLegalSlot(client.g(), own));
+        clientCardsInFlight = client.g().CardsLeft[4];
+        hostClientCardsInFlight = h.CardsLeft[2];
+        relayedInFlight = host.link.relayed.size();
+    };
+    t.humanCalls[1] = {1}; // the client (North) declares: East leads, West plays third
+    t.PlayDeal();
+    ASSERT_TRUE(t.AllOver());
+    ASSERT_GE(hostFlights, 1);
+    EXPECT_EQ(clientCardsInFlight, clientCardsBefore - 1); // the client played
+    EXPECT_EQ(hostClientCardsInFlight, clientCardsBefore); // the host had not applied it yet
+    EXPECT_EQ(relayedInFlight, relayedBefore);
+    // Applied once: 52 cards at both copies and the same tricks.
+    EXPECT_EQ(host.view.CountSound("WHodsDo"), 52);
+    EXPECT_EQ(client.view.CountSound("WHodsDo"), 52);
+    EXPECT_EQ(h.TakenTricks, client.g().TakenTricks);
+    EXPECT_EQ(h.Scores, client.g().Scores);
+    // The client played North and, as declarer, the dummy South: every card relayed once.
+    EXPECT_EQ(std::count_if(host.link.relayed.begin(), host.link.relayed.end(),
+                            [](const std::string& r) { return r.rfind("2:hhd", 0) == 0; }),
+              26);
+}
+
+// The host's closing of the summary reaches the client's modal tricks window
+// although the client's table is waiting inside it.
+TEST(DirectTable, TheHostClosesTheClientsTricksWindowWhileItIsShown) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& client = *t.copies[1];
+    int shown = 0;
+    bool openAfterClose = true;
+    client.view.onTricksWindow = [&](bool scoring) {
+        if (!scoring || ++shown != 1) return;
+        ClientReceiveFrames(client.table, "hcloz1");
+        openAfterClose = client.view.tricksWindowOpen;
+    };
+    t.humanCalls[0] = {1};
+    t.PlayDeal();
+    ASSERT_TRUE(t.AllOver());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(openAfterClose);
+}
+
 struct ServerTable {
     std::vector<std::unique_ptr<TableRig>> seats; // [0] seat 1
     std::vector<std::deque<int>> humanCalls;
@@ -198,9 +261,7 @@ struct ServerTable {
     ServerTable() {
         for (int seat = 1; seat <= 4; ++seat) {
             seats.push_back(std::make_unique<TableRig>(200 + seat));
-            TGameState& g = seats.back()->g();
-            g.TourneySeat = seat;
-            g.DealNo = 0;
+            seats.back()->Start(SeriesStart{TableKind::ServerTable, kTourneySlot, "", seat});
             seats.back()->online.entry = PlayerTotals{"T", 1.0, 0, 300};
             // The server relays every 50-character frame to the other three seats.
             seats.back()->link.onSend = [this, seat](const std::string& text) {

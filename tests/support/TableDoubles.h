@@ -14,6 +14,17 @@
 #include "core/Seats.h"
 #include "core/Table.h"
 
+namespace quor {
+
+// Tests set up situations (a match about to end, a rated series) by writing
+// the state directly; nothing else may.
+class TableTestAccess {
+  public:
+    static TGameState& State(Table& table) { return table.g_; }
+};
+
+} // namespace quor
+
 namespace quor::test {
 
 class RecordingView : public ITableView {
@@ -22,11 +33,13 @@ class RecordingView : public ITableView {
     std::vector<std::string> sounds;
     std::vector<std::string> waitingSounds; // those played to their end before the game goes on
     std::vector<int> pauses;
+    std::vector<std::string> faults;
+    // Runs inside a card's flight, as the window's nested event loop would.
+    std::function<void(int place)> onFlight;
     int tricksWindowsScored = 0;
     int tricksWindowsShown = 0;
     bool auctionDialogOpen = false;
     bool tricksWindowOpen = false;
-    // Books the deal when the tricks window is shown with scoring.
     std::function<void(bool scoring)> onTricksWindow;
 
     void ControlsChanged() override {}
@@ -46,7 +59,9 @@ class RecordingView : public ITableView {
     void ClearTableCentre() override {}
     void ShowWaitingForHost(int place) override { events.push_back("waiting at " + std::to_string(place)); }
     void DrawMoveClocks() override {}
-    void FlyCard(int, int, bool, CardCode) override {}
+    void FlyCard(int place, int, bool, CardCode) override {
+        if (onFlight) onFlight(place);
+    }
     void FlyTrickToWinner() override {}
     void PlaySound(std::string_view name, bool wait) override {
         sounds.emplace_back(name);
@@ -69,6 +84,7 @@ class RecordingView : public ITableView {
         events.push_back("world top ten " + std::to_string(total));
     }
     void ShowReadError(const std::string& path) override { events.push_back("read error " + path); }
+    void ShowFault(const std::string& what) override { faults.push_back(what); }
     void ThinkingStarted() override {}
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}
@@ -117,7 +133,7 @@ class ScriptedPlayers : public IComputerPlayers {
     int bidsAsked = 0;
     std::vector<int> playedAt; // places the computer was asked to play for
 
-    void BiddingDecision(TGameState& g, int seat) override {
+    int BiddingDecision(const TGameState&, int seat) override {
         ++bidsAsked;
         int code = kPass;
         auto& script = calls[seat];
@@ -125,16 +141,11 @@ class ScriptedPlayers : public IComputerPlayers {
             code = script.front();
             script.pop_front();
         }
-        WriteCall(g, seat, code);
+        return code;
     }
     int PlayDecision(const TGameState& g, int place, IThinkingObserver*) override {
         playedAt.push_back(place);
         return FirstLegalSlot(g, place);
-    }
-    static int FirstLegalSlot(const TGameState& g, int place) {
-        for (int slot = 1; slot <= 13; ++slot)
-            if (!g.Hands[place][slot].IsNone() && !IsWrongCard(g, place, slot)) return slot;
-        return 0;
     }
 };
 
@@ -187,12 +198,13 @@ class ScriptedOnline : public IOnlineServices {
     void OpenTournamentWindow() override {}
 };
 
-// A table with its doubles; the tricks window books a deal as ten points per trick.
+// A table with its doubles.
 struct TableRig;
 // The human at a table answers as soon as the game waits for it: calls the next
 // of `humanCalls` (then passes), plays the first legal card, presses Ok whenever
 // it is enabled. Otherwise the driver ticks. One step.
 void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls);
+void AnswerOrTick(Table& table, std::deque<int>& humanCalls);
 
 struct TableRig {
     RecordingView view;
@@ -203,12 +215,14 @@ struct TableRig {
     Table table;
 
     explicit TableRig(std::uint64_t seed = 1)
-        : table(TableSeams{view, link, computer, records, online}, seed) {
-        view.onTricksWindow = [this](bool scoring) {
-            if (scoring) table.ScoreDeal(table.State().TricksWon[1] * 10, table.State().TricksWon[2] * 10);
-        };
+        : table(TableSeams{view, link, computer, records, online}, seed) {}
+    // The state for setting up a situation; moves go through the table.
+    TGameState& g() { return TableTestAccess::State(table); }
+
+    // A series at this table: a new player "Ann" at a local table unless told otherwise.
+    void Start(SeriesStart start = SeriesStart{TableKind::Local, kNewPlayerSlot, "Ann"}) {
+        table.StartSeries(start);
     }
-    TGameState& g() { return table.State(); }
 
     // Ticks until the condition holds or the tick budget runs out.
     bool TickUntil(const std::function<bool()>& done, int budget = 2000) {
@@ -221,21 +235,23 @@ struct TableRig {
 };
 
 inline void AnswerOrTick(TableRig& rig, std::deque<int>& humanCalls) {
-    Table& t = rig.table;
-    TGameState& g = rig.g();
-    if (!g.AuctionOver && g.Phase == 4 && g.AuctionStage == 2 && t.Controls().PassEnabled) {
+    AnswerOrTick(rig.table, humanCalls);
+}
+
+inline void AnswerOrTick(Table& t, std::deque<int>& humanCalls) {
+    const TGameState& g = t.State();
+    const int humanPlace = t.PlaceAwaiting(PlayerKind::Human);
+    if (humanPlace != 0 && IsCallPhase(g.Phase) && t.Controls().PassEnabled) {
         int code = kPass;
         if (!humanCalls.empty()) {
             code = humanCalls.front();
             humanCalls.pop_front();
         }
         t.HumanCall(code);
-    } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
+    } else if (g.AuctionOver && IsCallPhase(g.Phase) && t.Controls().OkEnabled) {
         t.AuctionOkClick();
-    } else if (g.Phase == 14 && g.Dummy != 4) {
-        t.CardAreaRelease(4, ScriptedPlayers::FirstLegalSlot(g, 4));
-    } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
-        t.CardAreaRelease(2, ScriptedPlayers::FirstLegalSlot(g, 2));
+    } else if (humanPlace != 0 && IsPlayPhase(g.Phase)) {
+        t.CardAreaRelease(humanPlace, FirstLegalSlot(g, humanPlace));
     } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
         t.Button7Click();
     } else {

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
+#include "core/TricksWindowPoints.h"
 #include "support/TableDoubles.h"
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/DealDialogs.h"
@@ -70,12 +70,10 @@ struct DialogRig {
         dialogs->SetSoundPlayer([this](std::string_view name) { view.sounds.emplace_back(name); });
         view.dialogs = dialogs;
         computer.calls = std::move(calls);
-        table.State().PlayerSlot = 6;
-        table.State().PlayerName = "Ann";
-        table.StartDeal(false);
+        table.StartSeries(SeriesStart{TableKind::Local, kNewPlayerSlot, "Ann"});
         dialogs->ControlsChanged();
     }
-    TGameState& g() { return table.State(); }
+    TGameState& g() { return TableTestAccess::State(table); }
     TFormTorg* auction() { return dialogs->AuctionDialog(); }
 };
 
@@ -108,10 +106,8 @@ bool PlayUntil(DialogRig& rig, const std::function<bool()>& done, std::deque<int
             QTest::mouseClick(rig.auction()->VisibleButton(code), Qt::LeftButton);
         } else if (g.AuctionOver && g.Phase <= 4 && t.Controls().OkEnabled) {
             QTest::mouseClick(rig.auction()->VisibleButton(0), Qt::LeftButton);
-        } else if (g.Phase == 14 && g.Dummy != 4) {
-            t.CardAreaRelease(4, test::ScriptedPlayers::FirstLegalSlot(g, 4));
-        } else if (g.Phase == 12 && g.Dummy == 2 && g.Declarer == 4) {
-            t.CardAreaRelease(2, test::ScriptedPlayers::FirstLegalSlot(g, 2));
+        } else if (const int place = t.PlaceAwaiting(PlayerKind::Human); place != 0 && IsPlayPhase(g.Phase)) {
+            t.CardAreaRelease(place, FirstLegalSlot(g, place));
         } else if (g.Phase == kPhaseTrickComplete && t.Controls().Button7.enabled) {
             t.Button7Click();
         } else {
@@ -216,7 +212,7 @@ class DealDialogsTest : public QObject {
         QCOMPARE(FirstShownLap(g), 4);
     }
 
-    void theTricksWindowBooksAFinishedDealOnce() {
+    void theTricksWindowShowsTheDealTheTableBooked() {
         DialogRig rig(Calls{{2, {1}}});
         rig.table.Button7Click();
         DealScoreResult shown;
@@ -227,7 +223,7 @@ class DealDialogsTest : public QObject {
             auto* window = qobject_cast<TFormDiscard*>(w);
             QVERIFY(window);
             shown = window->Points();
-            booked = window->Booked();
+            booked = window->Scoring();
             picture = window->Picture();
             scoresWhileShown[0] = rig.g().Scores[1];
             scoresWhileShown[1] = rig.g().Scores[2];
@@ -240,6 +236,8 @@ class DealDialogsTest : public QObject {
         QCOMPARE(scoresWhileShown[1], shown.side2.All());
         QCOMPARE(rig.g().Scores[1], shown.side1.All());
         QCOMPARE(rig.g().Scores[2], shown.side2.All());
+        QCOMPARE(rig.table.BookedDeal().side1, shown.side1);
+        QCOMPARE(rig.table.BookedDeal().side2, shown.side2);
         QCOMPARE(rig.g().Phase, kPhaseDealOver);
         QVERIFY(rig.view.CountSound("WKoGutX") + rig.view.CountSound("WKoBadX") == 1);
 
@@ -273,7 +271,7 @@ class DealDialogsTest : public QObject {
                 QVERIFY(window);
                 opened = true;
                 shown = window->Points();
-                booked = window->Booked();
+                booked = window->Scoring();
             });
             if (how == 0)
                 rig.dialogs->MConvAction()->trigger();

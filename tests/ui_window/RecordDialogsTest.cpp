@@ -217,8 +217,8 @@ class RecordDialogsTest : public QObject {
         const NameChangeReport report = ApplyNameChange(Context(), records, g, "Борис", "new");
         QVERIFY(report.changed);
         QCOMPARE(report.message, QString("Your name and/or the password were successfully changed!\nБорис"));
-        QCOMPARE(QString::fromStdString(g.PlayerName), QString("Борис"));
-        QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString("Борис"));
+        QCOMPARE(QString::fromStdString(report.playerName), QString("Борис"));
+        QCOMPARE(report.playerSlot, 1);
         const Lines after = ReadRoster(folder_ / kLocalRosterName).value();
         QCOMPARE(DecodePassword(FieldAt(after[0], 45, 15)).value(), std::string("new"));
         QCOMPARE(FieldAt(after[0], 21, 24), FieldAt(roster[0], 21, 24));
@@ -229,7 +229,7 @@ class RecordDialogsTest : public QObject {
         const NameChangeReport none = ApplyNameChange(Context(), records, g, "Eve", "");
         QVERIFY(!none.changed);
         QCOMPARE(none.message, QString("Error of disk writing!"));
-        QCOMPARE(QString::fromStdString(g.PlayerName), QString("Борис"));
+        QCOMPARE(none.playerName, std::string());
     }
 };
 

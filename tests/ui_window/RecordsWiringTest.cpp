@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "storage/InitialFiles.h"
+#include "storage/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuLayout.h"
 #include "ui/dialogs/ChangeNameDialog.h"
@@ -111,6 +112,24 @@ class RecordsWiringTest : public QObject {
 
         window.ExitToMenuConfirmed();
         QVERIFY(!changeName->isEnabled());
+    }
+
+    void aPlayerOfTheNetworkClubSitsAtANetworkTable() {
+        // "Multiplayer" is on: the menu shows the network club, and the series is a network
+        // table's, whose roster is "Quor.net"; the computer holds the seats nobody has taken.
+        TSettings settings = LoadSettings(folder_ / "Quor.ini");
+        settings.NetGame = true;
+        QCOMPARE(SaveSettings(folder_ / "Quor.ini", settings, false), SaveResult::Saved);
+        TForm1 window(folder_);
+        window.LeaveTitle();
+        QVERIFY(window.CurrentSettings().NetGame);
+        window.StartSeries(6, "Zed", "");
+        const Table& table = window.GameTable();
+        QVERIFY(table.State().Running);
+        QVERIFY(table.State().IsHost());
+        for (int place = 1; place <= 3; ++place) QVERIFY(table.PlayerAt(place) == PlayerKind::Computer);
+        QVERIFY(table.PlayerAt(4) == PlayerKind::Human);
+        window.ExitToMenuConfirmed();
     }
 };
 

@@ -40,9 +40,7 @@ int RunBid(const Args&, std::istream& in, std::ostream& out, std::ostream&) {
                          std::to_string(calls.size()) + " calls from seat " + std::to_string(first) +
                          " seat " + std::to_string(due) + " calls");
 
-    const int lap = LapForCall(g, seat);
-    BiddingDecision(g, seat);
-    WriteOutput(out, Json{{"call", g.Bids[seat][lap]}});
+    WriteOutput(out, Json{{"call", BiddingDecision(g, seat)}});
     return 0;
 }
 

@@ -36,7 +36,7 @@ class TimedPlayers : public IComputerPlayers {
         double ms;
     };
     explicit TimedPlayers(IComputerPlayers& inner) : inner_(inner) {}
-    void BiddingDecision(TGameState& g, int seat) override { inner_.BiddingDecision(g, seat); }
+    int BiddingDecision(const TGameState& g, int seat) override { return inner_.BiddingDecision(g, seat); }
     int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) override {
         const auto start = std::chrono::steady_clock::now();
         const int slot = inner_.PlayDecision(g, place, observer);

@@ -15,8 +15,8 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFormat.h"
 #include "storage/RosterLines.h"
-#include "tools/cli/Autopilot.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
 #include "tools/cli/SilentTableView.h"
@@ -139,27 +139,25 @@ int RunPlaySeries(const Args& args, std::istream&, std::ostream& out, std::ostre
     }
 
     const std::optional<std::uint64_t> tableSeed = options.seed;
-    const std::optional<std::uint64_t> playerSeed =
-        options.seed ? std::optional<std::uint64_t>(*options.seed ^ 0x9E3779B97F4A7C15ull) : std::nullopt;
+    const std::optional<std::uint64_t> playerSeed = PlayerSeedOf(options.seed);
     ComputerPlayers players(playerSeed);
     SilentTableView view;
     OfflineLink link;
     OfflineServices online;
     Table table(TableSeams{view, link, players, records, online}, tableSeed);
-    view.Attach(&table);
     table.Settings().AnimateCards = false;
-    TGameState& g = table.State();
-    g.PlayerSlot = static_cast<Byte>(options.slot);
-    if (options.name) g.PlayerName = *options.name;
-    table.StartDeal(false);
+    const TGameState& g = table.State();
+    SeriesStart start;
+    start.playerSlot = options.slot;
+    if (options.name) start.playerName = *options.name;
+    start.computerAtOwnSeat = true;
+    table.StartSeries(start);
     if (!g.Running)
         throw InputError("the series could not start: cannot read \"" + records.RosterPath(false).string() +
                          "\"");
 
     for (int deal = 1;; ++deal) {
-        for (int step = 0; step < 100000 && g.Phase != kPhaseDealOver; ++step)
-            if (!AutopilotStep(table, players, &view)) table.Timer1Timer();
-        if (g.Phase != kPhaseDealOver) throw std::runtime_error("a deal did not finish");
+        if (!PlayDealOut(table)) throw std::runtime_error("a deal did not finish");
         // "Next game" is off once the cycle of 40 deals is complete.
         if (deal == options.deals || !table.Controls().Button7.enabled) break;
         table.Button7Click();

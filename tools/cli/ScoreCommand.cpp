@@ -3,8 +3,8 @@
 #include <ostream>
 #include <set>
 
-#include "ai/DealScore.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/JsonIo.h"
 

@@ -1,17 +1,15 @@
 #pragma once
 // A table view that shows and plays nothing: quor-cli runs the real game flow
-// with it. Its tricks window books the deal as the window would.
+// with it.
 
-#include "core/Table.h"
+#include <iostream>
+
 #include "core/TableView.h"
 
 namespace quor::cli {
 
 class SilentTableView : public ITableView {
   public:
-    // The table whose deals the tricks window books; set once the table exists.
-    void Attach(Table* table) { table_ = table; }
-
     void ControlsChanged() override {}
     void LayOutTable() override {}
     void HideTable() override {}
@@ -34,18 +32,16 @@ class SilentTableView : public ITableView {
     void OpenAuctionDialog() override {}
     void RefreshAuctionDialog() override {}
     void CloseAuctionDialog() override {}
-    void ShowTricksWindow(bool scoring) override;
+    void ShowTricksWindow(bool) override {}
     void CloseTricksWindow() override {}
     void ShowEndOfGameDialog(int) override {}
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string&) override {}
+    void ShowFault(const std::string& what) override { std::cerr << "quor-cli: " << what << "\n"; }
     void ThinkingStarted() override {}
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}
     void ThirdHandRuleApplied() override {}
-
-  private:
-    Table* table_ = nullptr;
 };
 
 } // namespace quor::cli

@@ -7,11 +7,11 @@
 #include <ostream>
 
 #include "ai/ComputerPlayers.h"
-#include "ai/TricksWindowPoints.h"
+#include "core/DealScore.h"
 #include "core/Seats.h"
 #include "core/Table.h"
-#include "tools/cli/Autopilot.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
 #include "tools/cli/SilentTableView.h"
@@ -107,8 +107,7 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
     const SimulateOptions options = ParseSimulateArgs(args);
     const std::optional<std::uint64_t> tableSeed =
         options.seed ? std::optional<std::uint64_t>(*options.seed) : std::nullopt;
-    const std::optional<std::uint64_t> playerSeed =
-        options.seed ? std::optional<std::uint64_t>(*options.seed ^ 0x9E3779B97F4A7C15ull) : std::nullopt;
+    const std::optional<std::uint64_t> playerSeed = PlayerSeedOf(options.seed);
 
     ComputerPlayers players(playerSeed);
     TimedPlayers timed(players);
@@ -117,21 +116,20 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
     MemoryPlayerRecord records("Computer");
     OfflineServices online;
     Table table(TableSeams{view, link, timed, records, online}, tableSeed);
-    view.Attach(&table);
     table.Settings().AnimateCards = false;
-    TGameState& g = table.State();
-    g.PlayerSlot = 1;
-    table.StartDeal(false);
+    const TGameState& g = table.State();
+    SeriesStart start;
+    start.playerSlot = 1;
+    start.computerAtOwnSeat = true;
+    table.StartSeries(start);
 
     Json deals = Json::array();
     int totals[3] = {0, 0, 0};
     for (int deal = 1; deal <= options.deals; ++deal) {
         const int first = g.SeatAtPlace[g.Phase];
-        for (int step = 0; step < 100000 && g.Phase != kPhaseDealOver; ++step)
-            if (!AutopilotStep(table, timed, &view)) table.Timer1Timer();
-        if (g.Phase != kPhaseDealOver) throw std::runtime_error("a deal did not finish");
+        if (!PlayDealOut(table)) throw std::runtime_error("a deal did not finish");
 
-        const DealScoreResult points = TricksWindowPoints(g);
+        const DealScoreResult& points = table.BookedDeal();
         totals[1] += points.side1.All();
         totals[2] += points.side2.All();
         const std::vector<int> calls = CallsInOrder(g);
@@ -162,8 +160,7 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
         } else {
             // A completed cycle: the player leaves to the menu and sits down again.
             table.Button8Click();
-            g.PlayerSlot = 1;
-            table.StartDeal(false);
+            table.StartSeries(start);
         }
     }
 

@@ -83,8 +83,8 @@ void TFormChangeName::Button1Click() {
     (problem == context_.Text(RowA(130)) ? Edit1 : Edit2)->setFocus();
 }
 
-NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords& records, TGameState& g,
-                                 const QString& name, const QString& password) {
+NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords& records,
+                                 const TGameState& g, const QString& name, const QString& password) {
     int newSlot = g.PlayerSlot;
     const ChangeNameOutcome outcome = records.ChangeName(g.PlayerSlot, Utf8ToCp1251Lossy(name.toStdString()),
                                                          Utf8ToCp1251Lossy(password.toStdString()), &newSlot);
@@ -96,24 +96,23 @@ NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords
     case ChangeNameOutcome::NoEntry:
     case ChangeNameOutcome::Unreadable:
     case ChangeNameOutcome::Skipped:
-        return {false, context.Text(RowA(97))};
+        return {false, context.Text(RowA(97)), 0, {}};
     }
-    g.PlayerSlot = static_cast<Byte>(newSlot);
     // What the roster holds: at most 20 characters of the code page.
     const QString stored =
         QString::fromStdString(Cp1251ToUtf8(Utf8ToCp1251Lossy(name.toStdString()).substr(0, 20)));
-    g.PlayerName = stored.trimmed().toStdString();
-    g.PlaceNames[4] = g.PlayerName;
-    return {true, context.Text(RowA(76)) + "\n" + stored.trimmed()};
+    return {true, context.Text(RowA(76)) + "\n" + stored.trimmed(), newSlot, stored.trimmed().toStdString()};
 }
 
 void ChangeNameOfPlayer(QWidget* parent, const DialogContext& context, GameFolderRecords& records,
-                        TGameState& g) {
-    if (!g.Running || g.PlayerSlot < 1 || g.PlayerSlot > 6) return;
+                        Table& table) {
+    const TGameState& g = table.State();
+    if (!g.Running || g.PlayerSlot < kFirstRosterSlot || g.PlayerSlot > kNewPlayerSlot) return;
     TFormChangeName dialog(parent, context, QString::fromStdString(g.PlayerName));
     if (dialog.exec() != QDialog::Accepted) return;
     const NameChangeReport report = ApplyNameChange(context, records, g, dialog.Name(), dialog.Password());
     if (report.message.isEmpty()) return;
+    if (report.changed) table.RenamePlayer(report.playerSlot, report.playerName);
     if (report.changed)
         QMessageBox::information(parent, context.Text(RowN(0)), report.message);
     else

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/Table.h"
 #include "ui/dialogs/DialogKit.h"
 
 class QLabel;
@@ -39,13 +40,17 @@ class TFormChangeName : public QDialog {
 struct NameChangeReport {
     bool changed = false;
     QString message; // what the window tells the player
+    // With changed: where the player's entry now stands and the name it holds.
+    int playerSlot = 0;
+    std::string playerName;
 };
 // After the dialog confirms: the roster entry (or, for a new player, the
-// series) takes the new name and password, and the running series follows it.
-NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords& records, TGameState& g,
-                                 const QString& name, const QString& password);
+// series) takes the new name and password; the running series follows it
+// through Table::RenamePlayer.
+NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords& records,
+                                 const TGameState& g, const QString& name, const QString& password);
 // The whole step from the popup menu.
 void ChangeNameOfPlayer(QWidget* parent, const DialogContext& context, GameFolderRecords& records,
-                        TGameState& g);
+                        Table& table);
 
 } // namespace quor

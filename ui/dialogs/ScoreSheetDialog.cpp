@@ -19,7 +19,7 @@ constexpr int kLineH = 30;
 
 TCount GenCountValues(const TGameState& g, IOnlineServices& online) {
     ScoreSheetContext context;
-    if (g.AccountMode == 3) {
+    if (g.AccountMode == kAccountRated) {
         context.accountCycleDeals = online.AccountCycleDeals();
         context.accountRating = online.AccountRating();
     }

@@ -9,10 +9,10 @@
 #include <QPainterPath>
 #include <array>
 
-#include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
 #include "core/Seats.h"
 #include "core/Table.h"
+#include "core/TricksWindowPoints.h"
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogSupport.h"
 
@@ -147,15 +147,16 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
     return image;
 }
 
-TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWindowLook look)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), table_(table), scoring_(scoring) {
+TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, TricksWindowLook look)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), scoring_(scoring) {
     setWindowTitle(DialogText(RowA(11), look.language));
     // On a small screen or over the small window the whole sheet is drawn smaller.
     scale_ = FitScale(QSize(kWidth, kHeight), parent);
     const auto scaled = [this](int n) { return int(std::lround(n * scale_)); };
     setFixedSize(scaled(kWidth), scaled(kHeight));
     setModal(true);
-    points_ = TricksWindowPoints(table.State());
+    // At the end of a deal the window shows what the table booked; in play, the piles so far.
+    points_ = scoring ? table.BookedDeal() : TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
     button1_ = MakeDialogButton(this, true);
@@ -166,15 +167,6 @@ TFormDiscard::TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWi
     button1_->setFont(font);
     button1_->setText(DialogText(RowA(26), look.language));
     connect(button1_, &QAbstractButton::clicked, this, &QDialog::accept);
-}
-
-void TFormDiscard::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (scoring_ && !booked_) {
-        // The deal is booked once, with the totals this window shows.
-        booked_ = true;
-        table_.ScoreDeal(points_.side1.All(), points_.side2.All());
-    }
 }
 
 void TFormDiscard::paintEvent(QPaintEvent*) {

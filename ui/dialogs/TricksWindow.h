@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <array>
 
-#include "ai/DealScore.h"
+#include "core/DealScore.h"
 #include "core/GameState.h"
 
 class QAbstractButton;
@@ -34,23 +34,20 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
 class TFormDiscard : public QDialog {
     Q_OBJECT
   public:
-    // scoring: shown at the end of a deal; the window books the deal when it shows.
-    TFormDiscard(QWidget* parent, Table& table, bool scoring, TricksWindowLook look);
+    // scoring: shown at the end of a deal, with the points the table has booked.
+    TFormDiscard(QWidget* parent, const Table& table, bool scoring, TricksWindowLook look);
 
     const DealScoreResult& Points() const { return points_; }
     const QImage& Picture() const { return picture_; }
     QAbstractButton* OkButton() const { return button1_; }
-    bool Booked() const { return booked_; }
+    bool Scoring() const { return scoring_; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    Table& table_;
     bool scoring_;
-    bool booked_ = false;
     DealScoreResult points_;
     QImage picture_;
     QAbstractButton* button1_ = nullptr;

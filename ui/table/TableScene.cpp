@@ -167,7 +167,7 @@ void TableScene::PaintPlate(QPainter& p, const TGameState& g, int place, const S
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(plate, Qt::AlignCenter, name);
-    if (place == 2 && g.Running && g.Phase == 12 && g.Dummy == 2) {
+    if (place == 2 && g.Running && g.Phase == PlayPhaseOf(2) && g.Dummy == 2) {
         // The player plays the dummy's card now: its plate says so.
         p.save();
         p.setRenderHint(QPainter::Antialiasing);

@@ -1,4 +1,4 @@
-#include "ai/DealScore.h"
+#include "core/DealScore.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "ai/DealScore.h"
-#include "ai/TricksWindowPoints.h"
 #include "core/CardSets.h"
+#include "core/DealScore.h"
 #include "core/Seats.h"
+#include "core/TricksWindowPoints.h"
 
 namespace quor {
 namespace {

@@ -1,4 +1,4 @@
-#include "ai/TricksWindowPoints.h"
+#include "core/TricksWindowPoints.h"
 
 #include "core/Seats.h"
 

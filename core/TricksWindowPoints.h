@@ -2,7 +2,7 @@
 // The points the tricks window shows for both teams: the deal score of the
 // piles taken so far, with the parts that are not settled yet left at 0.
 
-#include "ai/DealScore.h"
+#include "core/DealScore.h"
 #include "core/GameState.h"
 
 namespace quor {

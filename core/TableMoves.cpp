@@ -1,0 +1,181 @@
+// The one entry for moves: the checks every call and card passes, whoever
+// made it, the players behind the places, and the queue of what arrives from
+// other copies while the table is inside a view call.
+
+#include "core/AuctionRules.h"
+#include "core/PlayRules.h"
+#include "core/Seats.h"
+#include "core/Table.h"
+
+namespace quor {
+
+void Table::ChoosePlayers(bool computerAtOwnSeat) {
+    computerAtOwnSeat_ = computerAtOwnSeat;
+    players_[4] = computerAtOwnSeat ? static_cast<ISeatPlayer*>(&computer_) : &human_;
+    // The host's seats that no client has taken are the computer's: one client
+    // sits opposite (place 2), three take all. A joined copy and a server
+    // table hear every other seat from the link.
+    const int clients = g_.LastClientIndex + 1;
+    for (int place = 1; place <= 3; ++place) {
+        bool computerHere = g_.IsLocalTable();
+        if (g_.IsHost()) computerHere = clients == 0 || (clients == 1 && place != 2);
+        players_[place] = computerHere ? static_cast<ISeatPlayer*>(&computer_) : &remote_;
+    }
+}
+
+ISeatPlayer& Table::MoverAt(int place) const {
+    // In the play the declarer moves for the dummy.
+    if (IsPlayPhase(g_.Phase) && g_.Dummy != 0 && place == g_.Dummy) return *players_[g_.Declarer];
+    return *players_[place];
+}
+
+MoveRefusal Table::CheckMover(int place, PlayerKind by) const {
+    return MoverAt(place).Kind() == by ? MoveRefusal::None : MoveRefusal::NotThisPlayer;
+}
+
+MoveRefusal Table::CheckCall(int seat, int code, PlayerKind by) const {
+    if (!g_.Running) return MoveRefusal::NotRunning;
+    if (!IsCallPhase(g_.Phase) || g_.AuctionOver) return MoveRefusal::WrongPhase;
+    if (seat < 1 || seat > 4 || PlaceOfSeat(seat) != g_.Phase) return MoveRefusal::OutOfTurn;
+    if (const MoveRefusal r = CheckMover(g_.Phase, by); r != MoveRefusal::None) return r;
+    if (code != kPass && !IsBid(code)) return MoveRefusal::NotACall;
+    if (!IsCallAllowed(g_, code)) return MoveRefusal::BidNotAbove;
+    return MoveRefusal::None;
+}
+
+MoveRefusal Table::CheckPlay(int place, int slot, PlayerKind by) const {
+    if (!g_.Running) return MoveRefusal::NotRunning;
+    if (!IsPlayPhase(g_.Phase)) return MoveRefusal::WrongPhase;
+    if (place != PlaceToPlay(g_.Phase)) return MoveRefusal::OutOfTurn;
+    if (const MoveRefusal r = CheckMover(place, by); r != MoveRefusal::None) return r;
+    if (slot < 1 || slot > 13 || g_.Hands[place][slot].IsNone()) return MoveRefusal::EmptySlot;
+    if (IsWrongCard(g_, place, slot)) return MoveRefusal::NotFollowingSuit;
+    return MoveRefusal::None;
+}
+
+int Table::PlaceAwaiting(PlayerKind by) const {
+    if (!g_.Running) return 0;
+    if (IsCallPhase(g_.Phase) && !g_.AuctionOver) return players_[g_.Phase]->Kind() == by ? g_.Phase : 0;
+    if (IsPlayPhase(g_.Phase)) {
+        const int place = PlaceToPlay(g_.Phase);
+        return MoverAt(place).Kind() == by ? place : 0;
+    }
+    return 0;
+}
+
+MoveRefusal Table::Call(int seat, int code, PlayerKind by) {
+    const MoveRefusal refusal = CheckCall(seat, code, by);
+    if (refusal != MoveRefusal::None) return refusal;
+    BusyScope busy(*this);
+    ApplyCall(seat, code, by);
+    return MoveRefusal::None;
+}
+
+MoveRefusal Table::Play(int place, int slot, PlayerKind by) {
+    const MoveRefusal refusal = CheckPlay(place, slot, by);
+    if (refusal != MoveRefusal::None) return refusal;
+    BusyScope busy(*this);
+    ApplyCard(place, slot, by);
+    return MoveRefusal::None;
+}
+
+void Table::ApplyCall(int seat, int code, PlayerKind by) {
+    const int place = PlaceOfSeat(seat);
+    if (by == PlayerKind::Remote) {
+        // A call from another copy also opens the auction here.
+        g_.AuctionStage = kAuctionOpen;
+        controls_.Timer1Enabled = true;
+    }
+    WriteCall(g_, seat, code);
+    g_.Phase = static_cast<Byte>(NextSeat(place));
+    // A remote copy has sent its own call; only this copy's calls go out.
+    AuctionStep(by != PlayerKind::Remote);
+    RestartMoveClock(g_.AuctionOver ? PlaceOfSeat(1) : g_.Phase);
+}
+
+void Table::ApplyCard(int place, int slot, PlayerKind by) {
+    if (by == PlayerKind::Remote) controls_.Timer1Enabled = true;
+    PlayCard(place, slot, by != PlayerKind::Remote);
+    const bool trickComplete = g_.Phase == kPhaseTrickComplete;
+    if (trickComplete && MayGatherHere()) {
+        // The other copies see the card before the trick may be gathered.
+        if (by != PlayerKind::Human && !g_.IsLocalTable()) {
+            Changed();
+            seams_.view.Pause(2000);
+        }
+        controls_.Button7.enabled = true;
+    }
+    if (by == PlayerKind::Human) seams_.view.RestoreCursor();
+    if (!trickComplete)
+        RestartMoveClock(PlaceToPlay(g_.Phase));
+    else if (by == PlayerKind::Human || !MayGatherHere())
+        RestartMoveClock(PlaceOfSeat(1));
+    Changed();
+}
+
+void Table::Receive(LinkMove move) {
+    // Closing the summary changes no state: it must reach the modal tricks
+    // window this copy may be waiting in.
+    if (move.kind == LinkMove::Kind::CloseSummary && !move.fromClient) {
+        seams_.view.CloseTricksWindow();
+        return;
+    }
+    if (busy_ > 0) {
+        queue_.push_back(std::move(move));
+        return;
+    }
+    ApplyLinkMove(move);
+}
+
+void Table::DrainQueue() {
+    if (draining_) return;
+    draining_ = true;
+    while (!queue_.empty() && busy_ == 0) {
+        const LinkMove move = std::move(queue_.front());
+        queue_.pop_front();
+        ApplyLinkMove(move);
+    }
+    draining_ = false;
+}
+
+void Table::ApplyLinkMove(const LinkMove& move) {
+    BusyScope busy(*this);
+    if (move.fromClient) {
+        seams_.link.RelayFrom(move.senderRole, move.frame);
+        g_.AuctionStage = kAuctionOpen;
+    }
+    switch (move.kind) {
+    case LinkMove::Kind::OpenAuction:
+        RemoteOpenAuction();
+        break;
+    case LinkMove::Kind::Call:
+        if (IsCallPhase(g_.Phase)) Call(g_.SeatAtPlace[g_.Phase], move.value, PlayerKind::Remote);
+        break;
+    case LinkMove::Kind::CloseAuction:
+        RemoteCloseAuction();
+        break;
+    case LinkMove::Kind::CloseSummary:
+        seams_.view.CloseTricksWindow();
+        break;
+    case LinkMove::Kind::Card:
+        if (IsPlayPhase(g_.Phase)) Play(PlaceToPlay(g_.Phase), move.value, PlayerKind::Remote);
+        break;
+    case LinkMove::Kind::Gather:
+        RemoteGather();
+        break;
+    case LinkMove::Kind::Deck:
+        ReceiveDeck(move.text);
+        break;
+    case LinkMove::Kind::ServerDeck:
+        ReceiveServerDeck(move.text);
+        break;
+    case LinkMove::Kind::RelayOnly:
+        break;
+    }
+}
+
+void Table::ReportFault(const std::string& what) {
+    seams_.view.ShowFault(what);
+}
+
+} // namespace quor
