@@ -10,7 +10,7 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings roster history statistics journal module game_frames cli_json)
+[ ${#targets[@]} -eq 0 ] && targets=(settings roster history statistics journal module game_frames cli_json service_form)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
