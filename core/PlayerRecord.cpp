@@ -26,7 +26,8 @@ std::optional<PlayerTotals> ParsePlayerRecordLine(const std::string& line) {
     if (line.size() < 44) return std::nullopt;
     const std::optional<int> deals = ParseField(line.substr(30, 7));
     const std::optional<int> score = ParseField(line.substr(38, 6));
-    if (!deals || !score) return std::nullopt;
+    // Deals are counted up from 0; a negative count is a damaged entry.
+    if (!deals || !score || *deals < 0) return std::nullopt;
     PlayerTotals t;
     t.name = line.substr(0, 20);
     t.rating = ParseRating(line.substr(20, 10));
