@@ -3,46 +3,13 @@
 #include "core/AuctionRules.h"
 #include "core/Seats.h"
 #include "core/Shuffle.h"
+#include "core/SilentTableView.h"
 #include "net/GameFrames.h"
 
 namespace quor::service {
 
-class RefereeTable::View : public ITableView {
-  public:
-    void ControlsChanged() override {}
-    void LayOutTable() override {}
-    void HideTable() override {}
-    void ShowMenu() override {}
-    void SetMusicPlaying(bool) override {}
-    void ShowChatArea(bool) override {}
-    void DrawHand(int, bool) override {}
-    void DrawPlate(int, bool) override {}
-    void DrawDealPanel(bool) override {}
-    void DrawTablet(int, int, int, int, bool) override {}
-    void DrawTableCard(int, CardCode) override {}
-    void ClearTableCentre() override {}
-    void ShowWaitingForHost(int) override {}
-    void DrawMoveClocks() override {}
-    void FlyCard(int, int, bool, CardCode) override {}
-    void FlyTrickToWinner() override {}
-    void PlaySound(std::string_view, bool) override {}
-    void Pause(int) override {}
-    void RestoreCursor() override {}
-    void OpenAuctionDialog() override {}
-    void RefreshAuctionDialog() override {}
-    void CloseAuctionDialog() override {}
-    // The table values and books each deal itself.
-    void ShowTricksWindow(bool) override {}
-    void CloseTricksWindow() override {}
-    void ShowEndOfGameDialog(int) override {}
-    void ShowWorldTopTenSubmission(int) override {}
-    void ShowReadError(const std::string&) override {}
-    void ThinkingStarted() override {}
-    void ThinkingProgress(int) override {}
-    void ThinkingFinished() override {}
-    void ThirdHandRuleApplied() override {}
-    void ShowFault(const std::string&) override {}
-};
+// The referee shows nothing; the table values and books each deal itself.
+class RefereeTable::View : public SilentTableView {};
 
 class RefereeTable::Records : public IPlayerRecords {
   public:

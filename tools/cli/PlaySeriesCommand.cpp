@@ -19,7 +19,7 @@
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
-#include "tools/cli/SilentTableView.h"
+#include "tools/cli/CliTableView.h"
 
 namespace quor::cli {
 namespace {
@@ -141,7 +141,7 @@ int RunPlaySeries(const Args& args, std::istream&, std::ostream& out, std::ostre
     const std::optional<std::uint64_t> tableSeed = options.seed;
     const std::optional<std::uint64_t> playerSeed = PlayerSeedOf(options.seed);
     ComputerPlayers players(playerSeed);
-    SilentTableView view;
+    CliTableView view;
     OfflineLink link;
     OfflineServices online;
     Table table(TableSeams{view, link, players, records, online}, tableSeed);

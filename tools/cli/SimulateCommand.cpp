@@ -14,7 +14,7 @@
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
-#include "tools/cli/SilentTableView.h"
+#include "tools/cli/CliTableView.h"
 
 namespace quor::cli {
 namespace {
@@ -111,7 +111,7 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
 
     ComputerPlayers players(playerSeed);
     TimedPlayers timed(players);
-    SilentTableView view;
+    CliTableView view;
     OfflineLink link;
     MemoryPlayerRecord records("Computer");
     OfflineServices online;

@@ -1,12 +1,10 @@
 #pragma once
-// A table view that shows and plays nothing: quor-cli runs the real game flow
-// with it.
-
-#include <iostream>
+// A table view that shows and plays nothing: the headless tables (quor-cli,
+// the game server's referee) run the real game flow with it.
 
 #include "core/TableView.h"
 
-namespace quor::cli {
+namespace quor {
 
 class SilentTableView : public ITableView {
   public:
@@ -37,11 +35,11 @@ class SilentTableView : public ITableView {
     void ShowEndOfGameDialog(int) override {}
     void ShowWorldTopTenSubmission(int) override {}
     void ShowReadError(const std::string&) override {}
-    void ShowFault(const std::string& what) override { std::cerr << "quor-cli: " << what << "\n"; }
+    void ShowFault(const std::string&) override {}
     void ThinkingStarted() override {}
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}
     void ThirdHandRuleApplied() override {}
 };
 
-} // namespace quor::cli
+} // namespace quor
