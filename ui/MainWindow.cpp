@@ -455,7 +455,11 @@ void TForm1::PlaceTableButtons() {
     QFont bold = decor;
     bold.setBold(true);
     button8_->setFont(bold);
-    for (QPushButton* b : {button7_, button8_}) RememberFullCaptionSize(b);
+    for (QPushButton* b : {button7_, button8_}) {
+        RememberFullCaptionSize(b);
+        // The capsule's rounded ends take part of the width.
+        FitCaption(b, b->height() / 3);
+    }
 }
 
 void TForm1::SetWindowMode(int mode) {
@@ -510,9 +514,12 @@ void TForm1::ApplyControls() {
     const std::pair<QPushButton*, const TButtonState*> buttons[2] = {{button7_, &c.Button7},
                                                                      {button8_, &c.Button8}};
     for (const auto& [button, state] : buttons) {
-        button->setText(caption(state->caption));
-        // The capsule's rounded ends take part of the width.
-        FitCaption(button, button->height() / 3);
+        // A new caption is fitted to its button; an unchanged one already is.
+        const QString text = caption(state->caption);
+        if (button->text() != text) {
+            button->setText(text);
+            FitCaption(button, button->height() / 3);
+        }
         button->setEnabled(state->enabled);
         button->setVisible(screen_ == Screen::Table && state->visible);
     }

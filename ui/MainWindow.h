@@ -211,6 +211,9 @@ class TForm1 : public QWidget, private ITableView {
     TitlePictures titlePictures_;
     QImage background_;
     bool backgroundThemed_ = false;
+    // The name plates' face for the serif font and language last asked (TableTexts).
+    mutable QString tableFontChosen_, tableFontFamily_;
+    mutable int tableFontLanguage_ = -1;
     // Faces and backs of the chosen deck and back set (ui/modules).
     CardPictures deckPictures_;
     QHash<QString, QImage> pictures_;

@@ -33,8 +33,15 @@ DeckPictures TForm1::Deck() {
 SceneTexts TForm1::TableTexts() const {
     SceneTexts texts;
     // The name plates show player names.
-    texts.TableFont =
-        CoveringFamily(QString::fromStdString(settings_.FontNames[1]), settings_.Language, true);
+    // Painting asks at every frame: the face is looked up again only when the
+    // font or the language has changed.
+    const QString chosen = QString::fromStdString(settings_.FontNames[1]);
+    if (chosen != tableFontChosen_ || settings_.Language != tableFontLanguage_) {
+        tableFontChosen_ = chosen;
+        tableFontLanguage_ = settings_.Language;
+        tableFontFamily_ = CoveringFamily(chosen, settings_.Language, true);
+    }
+    texts.TableFont = tableFontFamily_;
     texts.SerifPercent = settings_.FontPercent[1];
     texts.Game = Text(RowB(6));
     texts.NoTrump = Text(RowB(13));

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 50;
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quor-window-soak-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::temp_directory_path() /
+        ("quor-window-soak-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(folder);
     quor::WriteInitialFiles(folder);
     quor::TSettings s = quor::DefaultSettings();

@@ -38,7 +38,8 @@ TEST(PlayerRecord, ColumnsOfARosterLine) {
     EXPECT_FALSE(ParsePlayerRecordLine("short line"));
     EXPECT_FALSE(ParsePlayerRecordLine("Svetlana             -1,250000    1x3   -450"));
     // A negative deal count can never have been written: no series starts from it.
-    EXPECT_FALSE(ParsePlayerRecordLine("Svetlana             -1,250000    -12   -450" + std::string(15, '0')));
+    EXPECT_FALSE(
+        ParsePlayerRecordLine("Svetlana             -1,250000    -12   -450" + std::string(15, '0')));
     // An empty entry reads as a player without deals.
     const auto empty = ParsePlayerRecordLine(std::string(37, '#') + " " + std::string(21, '#'));
     ASSERT_TRUE(empty);

@@ -4,11 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFontMetrics>
-#include <QMessageBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,11 +20,11 @@
 #include "storage/RosterFile.h"
 #include "storage/RosterFormat.h"
 #include "storage/Settings.h"
+#include "support/ModalCloser.h"
+#include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/Phrases.h"
 #include "ui/dialogs/EndGameDialog.h"
-#include "support/ModalCloser.h"
-#include "support/WindowPlay.h"
 
 using namespace quor;
 using quor::testing::ModalCloser;
@@ -87,7 +87,8 @@ class SeriesEndTest : public QObject {
         QCOMPARE(exit->text(), RussianText(RowA(21)));
         QCOMPARE(window.TableButton7()->text(), RussianText(RowB(5)));
         for (QPushButton* b : {window.TableButton7(), exit})
-            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width(), qPrintable(b->text()));
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width(),
+                     qPrintable(b->text()));
         QTest::mouseClick(exit, Qt::LeftButton);
         QTest::qWait(50);
 

@@ -12,10 +12,10 @@
 
 #include "core/PlayRules.h"
 #include "storage/InitialFiles.h"
-#include "ui/MainWindow.h"
-#include "ui/TableMotion.h"
 #include "support/ModalCloser.h"
 #include "support/WindowPlay.h"
+#include "ui/MainWindow.h"
+#include "ui/TableMotion.h"
 
 using namespace quor;
 using quor::testing::ModalCloser;

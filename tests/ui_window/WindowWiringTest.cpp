@@ -103,11 +103,11 @@ class WindowWiringTest : public QObject {
         QCOMPARE(window.CurrentScreen(), TForm1::Screen::Menu); // Cancel keeps the menu
 
         // "New Player": the same dialog with a name to type; Ok starts the first deal.
-        const Opened newPlayer = OpenedBy([&] { window.MenuButton(MenuControl::NewPlayer)->click(); },
-                                          [](QWidget* modal) {
-                                              QTest::keyClick(modal->findChildren<QLineEdit*>().value(0),
-                                                              Qt::Key_Return);
-                                          });
+        const Opened newPlayer =
+            OpenedBy([&] { window.MenuButton(MenuControl::NewPlayer)->click(); },
+                     [](QWidget* modal) {
+                         QTest::keyClick(modal->findChildren<QLineEdit*>().value(0), Qt::Key_Return);
+                     });
         QCOMPARE(newPlayer.kind, QString("quor::TFormPassword"));
         QCOMPARE(window.CurrentScreen(), TForm1::Screen::Table);
         QCOMPARE(QString::fromStdString(window.GameTable().State().PlaceNames[4]).trimmed(), QString("Mr.X"));
@@ -134,21 +134,22 @@ class WindowWiringTest : public QObject {
         const Opened about = OpenedBy([&] { PopupEntry(window, "About")->trigger(); });
         QCOMPARE(about.kind, QString("QMessageBox"));
         QVERIFY2(about.text.contains("Quor V 5.7f"), qPrintable(about.text));
-        QCOMPARE(OpenedBy([&] { PopupEntry(window, "Statistics")->trigger(); }).kind, QString("quor::TFormStat"));
+        QCOMPARE(OpenedBy([&] { PopupEntry(window, "Statistics")->trigger(); }).kind,
+                 QString("quor::TFormStat"));
 
         window.StartSeries(6, "Ann", "");
         QCOMPARE(OpenedBy([&] { PopupEntry(window, "General score")->trigger(); }).kind,
                  QString("quor::TFormCount"));
-        QCOMPARE(OpenedBy([&] { window.Dialogs().MConvAction()->trigger(); }).kind, QString("quor::TFormDiscard"));
+        QCOMPARE(OpenedBy([&] { window.Dialogs().MConvAction()->trigger(); }).kind,
+                 QString("quor::TFormDiscard"));
         QCOMPARE(OpenedBy([&] { PopupEntry(window, "Speed")->trigger(); }).kind, QString("quor::TFormSpeed"));
         // The tricks window opened in the middle of a deal books nothing.
         QCOMPARE(window.GameTable().State().Scores[1] + window.GameTable().State().Scores[2], 0);
 
         // "Exit to menu" of the popup asks first; Yes leaves without scoring.
-        const Opened question = OpenedBy([&] { PopupEntry(window, "Exit to menu")->trigger(); },
-                                         [](QWidget* modal) {
-                                             static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
-                                         });
+        const Opened question = OpenedBy(
+            [&] { PopupEntry(window, "Exit to menu")->trigger(); },
+            [](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
         QCOMPARE(question.kind, QString("QMessageBox"));
         QVERIFY(question.text.startsWith("You want to leave in the main menu?"));
         QCOMPARE(window.CurrentScreen(), TForm1::Screen::Menu);

@@ -15,11 +15,11 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFormat.h"
 #include "storage/RosterLines.h"
+#include "tools/cli/CliTableView.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
-#include "tools/cli/CliTableView.h"
 
 namespace quor::cli {
 namespace {

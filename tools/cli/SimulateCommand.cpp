@@ -10,11 +10,11 @@
 #include "core/DealScore.h"
 #include "core/Seats.h"
 #include "core/Table.h"
+#include "tools/cli/CliTableView.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
-#include "tools/cli/CliTableView.h"
 
 namespace quor::cli {
 namespace {
