@@ -1,5 +1,7 @@
 #include "server/AccountService.h"
 
+#include <functional>
+
 #include <QSqlQuery>
 #include <array>
 #include <cmath>
@@ -73,48 +75,44 @@ Answer Register(ServiceContext& ctx, const FormFields& f) {
     return Ok(inserted ? "ok" : "is");
 }
 
-Answer ReadUser(ServiceContext& ctx, const FormFields& f) {
+// The signed-in account's own row read by `select`, answered as `answerOf` words it.
+Answer ReadOwnRow(ServiceContext& ctx, const FormFields& f, const char* select,
+                  const std::function<std::string(const QSqlQuery&)>& answerOf) {
     const auto key = VerifiedAccount(ctx, f.Value("nick"), f.Value("pw"));
     if (!key) return Refused();
     std::string answer;
     if (!ctx.store.Read([&](QSqlDatabase& db) {
             QSqlQuery q(db);
-            if (!Exec(q,
-                      "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, balance, r05, r06"
-                      " FROM accounts WHERE nick_key = ?",
-                      {Text(*key)}))
-                return false;
-            if (!q.next()) return false;
-            std::vector<std::string> words;
-            for (int c = 0; c < 9; ++c) words.push_back(Word(S(q, c)));
-            for (int c = 9; c < 12; ++c) words.push_back(I(q, c));
-            answer = "$" + Words(words) + "$";
+            if (!Exec(q, select, {Text(*key)}) || !q.next()) return false;
+            answer = answerOf(q);
             return true;
         }))
         return StoreFailure();
     return Ok(answer);
 }
 
+Answer ReadUser(ServiceContext& ctx, const FormFields& f) {
+    return ReadOwnRow(ctx, f,
+                      "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, balance, r05, r06"
+                      " FROM accounts WHERE nick_key = ?",
+                      [](const QSqlQuery& q) {
+                          std::vector<std::string> words;
+                          for (int c = 0; c < 9; ++c) words.push_back(Word(S(q, c)));
+                          for (int c = 9; c < 12; ++c) words.push_back(I(q, c));
+                          return "$" + Words(words) + "$";
+                      });
+}
+
 Answer ReadGame(ServiceContext& ctx, const FormFields& f) {
-    const auto key = VerifiedAccount(ctx, f.Value("nick"), f.Value("pw"));
-    if (!key) return Refused();
-    std::string answer;
-    if (!ctx.store.Read([&](QSqlDatabase& db) {
-            QSqlQuery q(db);
-            if (!Exec(q,
+    return ReadOwnRow(ctx, f,
                       "SELECT kon, best, rating, sessions, konl, score, game_r1, game_r2 FROM accounts"
                       " WHERE nick_key = ?",
-                      {Text(*key)}))
-                return false;
-            if (!q.next()) return false;
-            answer = "$" +
-                     Words({I(q, 0), I(q, 1), DecimalWord(q.value(2).toDouble()), I(q, 3), I(q, 4), I(q, 5),
-                            I(q, 6), Word(S(q, 7))}) +
-                     "$";
-            return true;
-        }))
-        return StoreFailure();
-    return Ok(answer);
+                      [](const QSqlQuery& q) {
+                          return "$" +
+                                 Words({I(q, 0), I(q, 1), DecimalWord(q.value(2).toDouble()), I(q, 3),
+                                        I(q, 4), I(q, 5), I(q, 6), Word(S(q, 7))}) +
+                                 "$";
+                      });
 }
 
 Answer SaveGame(ServiceContext& ctx, const FormFields& f) {
