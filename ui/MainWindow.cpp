@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,24 +38,26 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
         const RosterStartCheck check = records_.CheckRosterAtStart(network);
         const QString path = QString::fromStdString(records_.RosterPath(network).string());
         if (check.outcome == RosterStartOutcome::Missing)
-            startupError_ = Text(RowA(93)) + " \"" + path + "\"!";
+            startupError_ = Text(Row::CannotFindFile) + " \"" + path + "\"!";
         else if (check.outcome == RosterStartOutcome::Incorrect && startupError_.isEmpty())
-            startupError_ = Text(RowA(92)) + " \"" + path + "\"!";
+            startupError_ = Text(Row::IncorrectFile) + " \"" + path + "\"!";
         if (check.outcome != RosterStartOutcome::Ok || (!network && !check.layoutOk)) settingsBlocked_ = true;
         if (!network && check.StartInRussian()) settings_.Language = 1;
         if (check.outcome == RosterStartOutcome::Ok && !check.writable)
             QTimer::singleShot(0, this, [this, network] {
-                QMessageBox::warning(this, Text(RowN(0)),
+                QMessageBox::warning(this, Text(Row::GameName),
                                      RosterAttributesText(records_.RosterPath(network), RecordDialogs()));
             });
     }
     records_.SetNoticeSink([this](const StorageNotice& notice) {
-        QMessageBox::warning(this, Text(RowN(0)), StorageNoticeText(notice, RecordDialogs()));
+        QMessageBox::warning(this, Text(Row::GameName), StorageNoticeText(notice, RecordDialogs()));
     });
     statisticsWatch_ = std::make_unique<StatisticsWatch>(records_, [this] {
-        QTimer::singleShot(0, this, [this] { QMessageBox::warning(this, Text(RowN(0)), Text(RowB(222))); });
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::warning(this, Text(Row::GameName), Text(Row::StatisticsFileInvalid));
+        });
     });
-    setWindowTitle(Text(RowN(0)));
+    setWindowTitle(Text(Row::GameName));
     standardTexts_.Apply(settings_.Language);
     qApp->installEventFilter(&dialogFrames_);
 
@@ -94,7 +97,7 @@ QString TForm1::Text(RowKey row) const {
 }
 
 void TForm1::ShowNotice(const QString& line1, const QString& line2, const QString& link) {
-    NoticeBox box(this, Text(RowA(18)), Text(RowA(26)), line1, line2, link);
+    NoticeBox box(this, Text(Row::Attention), Text(Row::Ok), line1, line2, link);
     box.exec();
 }
 
@@ -287,8 +290,8 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (screen_ == Screen::Table && table_->State().Running) {
         PlaySoundEffect("WOpenFo");
-        const QString question = Text(RowA(24)) + " " + Text(RowA(25));
-        if (QMessageBox::question(this, Text(RowN(0)), question) != QMessageBox::Yes) {
+        const QString question = Text(Row::LeaveGameQuestion) + " " + Text(Row::LeaveGameDataLost);
+        if (QMessageBox::question(this, Text(Row::GameName), question) != QMessageBox::Yes) {
             event->ignore();
             return;
         }
@@ -301,7 +304,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::SaveSettingsOrWarn() {
     if (SaveSettings(folder_ / "Quor.ini", settings_, settingsBlocked_) == SaveResult::Failed)
-        QMessageBox::critical(this, Text(RowN(0)), Text(RowA(96)));
+        QMessageBox::critical(this, Text(Row::GameName), Text(Row::CannotSaveOptions));
 }
 
 } // namespace quor

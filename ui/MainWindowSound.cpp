@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
 
 namespace quor {
 
@@ -25,7 +26,8 @@ void TForm1::SpeakCard(CardCode card) {
 }
 
 void TForm1::PrepareMusic() {
-    if (!sound_->PrepareMusic()) QMessageBox::critical(this, Text(RowN(0)), Text(RowA(98)));
+    if (!sound_->PrepareMusic())
+        QMessageBox::critical(this, Text(Row::GameName), Text(Row::CannotCreateMusicFile));
     if (settings_.MusicOn) sound_->SetMusic(true);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DealDialogs.h"
 #include "ui/FontFamilies.h"
+#include "ui/PhraseRows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,7 +43,7 @@ void DealDialogs::Opening(QWidget* dialog) {
 
 void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before, QAction* after) {
     const int language = settings_.Language;
-    genCount_ = new QAction(DialogText(RowA(9), language), popup);
+    genCount_ = new QAction(DialogText(Row::GeneralScoreEntry, language), popup);
     connect(genCount_, &QAction::triggered, this, &DealDialogs::GenCountClick);
     popup->insertAction(before, genCount_);
 
@@ -51,11 +52,11 @@ void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before, QAction* after) 
     const QList<QAction*> actions = popup->actions();
     const qsizetype at = actions.indexOf(after);
     if (at >= 0 && at + 1 < actions.size()) next = actions[at + 1];
-    mConv_ = new QAction(DialogText(RowA(11), language) + " (F2)", popup);
+    mConv_ = new QAction(DialogText(Row::Discard, language) + " (F2)", popup);
     connect(mConv_, &QAction::triggered, this, [this] {
         if (table_.State().Running) ShowTricksWindow(false);
     });
-    mSpeed_ = new QAction(DialogText(RowA(12), language), popup);
+    mSpeed_ = new QAction(DialogText(Row::Speed, language), popup);
     connect(mSpeed_, &QAction::triggered, this, &DealDialogs::MSpeedClick);
     popup->insertAction(next, mConv_);
     popup->insertAction(next, mSpeed_);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogKit.h"
 #include "ui/FontFamilies.h"
+#include "ui/PhraseRows.h"
 
 #include <QDialog>
 #include <QFontInfo>
@@ -43,7 +44,7 @@ void PaintHeading(QPainter& p, int width, const QString& title, const QFont& fon
 }
 
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
-    auto* button = new TJexCardsButton(context.Text(RowA(26)), dialog);
+    auto* button = new TJexCardsButton(context.Text(Row::Ok), dialog);
     StyleCardsButton(button, DRed, Qt::white);
     button->setFont(font);
     button->setDefault(true);

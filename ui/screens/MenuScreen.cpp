@@ -1,4 +1,5 @@
 #include "ui/screens/MenuScreen.h"
+#include "ui/PhraseRows.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,7 +35,12 @@ constexpr MenuControl kButtonControls[11] = {
     MenuControl::History, MenuControl::Mode,      MenuControl::Exit};
 
 // The captions of "New Player" and of the five buttons after it.
-const RowKey kButtonRows[6] = {RowA(3), RowA(2), RowA(5), RowA(4), RowA(1), RowA(0)};
+const RowKey kButtonRows[6] = {Row::TopTen, Row::Options, Row::History, Row::Mode, Row::Exit, Row::NewPlayer};
+
+// The roster's heading: games and score, or games and rating.
+RowKey RosterHeading(int rosterView) {
+    return rosterView == 2 ? Row::RosterHeadingRating : Row::RosterHeadingScore;
+}
 
 } // namespace
 
@@ -84,7 +90,8 @@ QPushButton* MenuScreen::Button(MenuControl control) const {
 }
 
 void MenuScreen::PaintTitle(QPainter& p, int tick) {
-    quor::PaintTitle(p, tick, host_.Text(RowN(1)), "Quor - a card game for four", "2026", titlePictures_);
+    quor::PaintTitle(p, tick, host_.Text(Row::GameNameCapitals), "Quor - a card game for four", "2026",
+                     titlePictures_);
 }
 
 void MenuScreen::Show() {
@@ -184,7 +191,7 @@ void MenuScreen::FillRoster() {
     if (roster && roster->size() >= 8)
         for (int k = 0; k < 3; ++k)
             panels_[k]->setText(QString::fromStdString(TopTenCaption((*roster)[5 + k], width)));
-    panels_[3]->setText(host_.Text(RowA(6 + settings.RosterView)));
+    panels_[3]->setText(host_.Text(RosterHeading(settings.RosterView)));
 }
 
 void MenuScreen::ChoosePlayer(int slot) {
@@ -242,7 +249,7 @@ void MenuScreen::MouseReleased(QMouseEvent* event) {
 void MenuScreen::ApplyLanguage() {
     buttons_[5]->setText(host_.Text(kButtonRows[5]));
     for (int i = 6; i < 11; ++i) buttons_[i]->setText(host_.Text(kButtonRows[i - 6]));
-    panels_[3]->setText(host_.Text(RowA(6 + host_.Settings().RosterView)));
+    panels_[3]->setText(host_.Text(RosterHeading(host_.Settings().RosterView)));
 }
 
 void MenuScreen::FitTexts(bool fontsJustSet) {

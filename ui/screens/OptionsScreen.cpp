@@ -1,4 +1,5 @@
 #include "ui/screens/OptionsScreen.h"
+#include "ui/PhraseRows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -138,7 +139,7 @@ QAction* OptionsScreen::AddMenuEntry(QMenu* popup, QAction* speed) {
     QWidget* frame = &host_.Frame();
     QObject::connect(menu_.Button(MenuControl::Options), &QPushButton::clicked, frame, [this] { Open(); });
     // "Options" follows "Speed" in the popup menu.
-    QAction* options = new QAction(host_.Text(RowA(2)), popup);
+    QAction* options = new QAction(host_.Text(Row::Options), popup);
     const QList<QAction*> entries = popup->actions();
     const qsizetype at = speed ? entries.indexOf(speed) : -1;
     popup->insertAction(at >= 0 && at + 1 < entries.size() ? entries[at + 1] : nullptr, options);

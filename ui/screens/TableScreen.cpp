@@ -3,6 +3,7 @@
 // painting.
 
 #include "ui/screens/TableScreen.h"
+#include "ui/PhraseRows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -75,9 +76,9 @@ SceneTexts TableScreen::TableTexts() const {
     }
     texts.TableFont = tableFontFamily_;
     texts.SerifPercent = settings.FontPercent[1];
-    texts.Game = host_.Text(RowB(6));
-    texts.NoTrump = host_.Text(RowB(13));
-    texts.WaitingForHost = host_.Text(RowB(26));
+    texts.Game = host_.Text(Row::DealPanelGame);
+    texts.NoTrump = host_.Text(Row::NoTrump);
+    texts.WaitingForHost = host_.Text(Row::WaitingForHost);
     return texts;
 }
 
@@ -147,13 +148,13 @@ void TableScreen::ApplyControls() {
     const auto caption = [this](Caption which) {
         switch (which) {
         case Caption::ToBegin:
-            return host_.Text(RowB(4));
+            return host_.Text(Row::ToBegin);
         case Caption::Ok:
-            return host_.Text(RowA(26));
+            return host_.Text(Row::Ok);
         case Caption::NextGame:
-            return host_.Text(RowB(5));
+            return host_.Text(Row::NextGame);
         case Caption::ExitToMenu:
-            return host_.Text(RowA(21));
+            return host_.Text(Row::ExitToMenu);
         case Caption::None:
             break;
         }
@@ -379,8 +380,8 @@ void TableScreen::ShowEndOfGameDialog(int topTenPlace) {
 }
 
 void TableScreen::ShowReadError(const std::string& path) {
-    QMessageBox::critical(&Frame(), host_.Text(RowN(0)),
-                          host_.Text(RowA(93)) + " \"" + QString::fromStdString(path) + "\"!");
+    QMessageBox::critical(&Frame(), host_.Text(Row::GameName),
+                          host_.Text(Row::CannotFindFile) + " \"" + QString::fromStdString(path) + "\"!");
 }
 
 void TableScreen::ShowFault(const std::string& what) {

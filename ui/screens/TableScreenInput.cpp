@@ -12,6 +12,7 @@
 #include "core/Table.h"
 #include "res/OwnPictures.h"
 #include "ui/FontFamilies.h"
+#include "ui/PhraseRows.h"
 #include "ui/screens/TableScreen.h"
 
 namespace quor {
@@ -136,14 +137,14 @@ void TableScreen::ShowDealBalloon() {
     const TGameState& g = host_.GameTable().State();
     if (g.AwaitingFirstDeck) return;
     const TSettings& settings = host_.Settings();
-    const auto line = [this](int row, const QString& value) { return host_.Text(RowB(row)) + " " + value; };
+    const auto line = [this](RowKey row, const QString& value) { return host_.Text(row) + " " + value; };
     const int inCycle = g.DealNo % 40 == 0 ? 40 : g.DealNo % 40;
     const int inSession = g.DealNo % 4 == 0 ? 4 : g.DealNo % 4;
-    QStringList lines{line(8, QString::number(g.DealNo))};
+    QStringList lines{line(Row::DealNumber, QString::number(g.DealNo))};
     const bool tournament = g.IsTournamentTable();
-    if (!tournament) lines << line(9, QString::number(inCycle) + " / 40");
+    if (!tournament) lines << line(Row::DealInCycle, QString::number(inCycle) + " / 40");
     if (tournament || g.IsNetworkTable() || g.AccountMode == kAccountRated)
-        lines << line(10, QString::number(inSession) + " / 4");
+        lines << line(Row::DealInSession, QString::number(inSession) + " / 4");
     auto* balloon = new QLabel(&Frame());
     balloon->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     balloon->setStyleSheet("QLabel { background: #FFFFE1; border: 1px solid #FF0000; border-radius: 6px;"
@@ -152,7 +153,7 @@ void TableScreen::ShowDealBalloon() {
     font.setPointSize(9);
     balloon->setFont(font);
     for (QString& l : lines) l = l.toHtmlEscaped();
-    balloon->setText("<b>" + host_.Text(RowB(7)).toHtmlEscaped() + "</b><br>" + lines.join("<br>"));
+    balloon->setText("<b>" + host_.Text(Row::CurrentGame).toHtmlEscaped() + "</b><br>" + lines.join("<br>"));
     balloon->adjustSize();
     const QRect panel = scene_.DealPanelArea();
     balloon->move(Frame().mapToGlobal(
