@@ -32,7 +32,6 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
     setMouseTracking(true);
 
     settings_ = LoadSettings(folder_ / "Quor.ini");
-    TJexCardsButton::SetNewButtons(settings_.NewButtons);
     SetModuleFolders({QString::fromStdString(folder_.string()), InstalledModuleFolder()});
     for (bool network : {false, true}) {
         const RosterStartCheck check = records_.CheckRosterAtStart(network);
@@ -97,7 +96,7 @@ QString TForm1::Text(RowKey row) const {
 }
 
 void TForm1::ShowNotice(const QString& line1, const QString& line2, const QString& link) {
-    NoticeBox box(this, Text(Row::Attention), Text(Row::Ok), line1, line2, link);
+    NoticeBox box(this, Text(Row::Attention), Text(Row::Ok), line1, line2, link, settings_.NewButtons);
     box.exec();
 }
 

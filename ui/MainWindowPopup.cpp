@@ -100,7 +100,7 @@ void TForm1::OpenHelp() {
     if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string()))))
         return;
     // No browser on this desktop: the program shows the page itself.
-    ShowHelpWindow(this, settings_.Language, Text(Row::Help), Text(Row::Close));
+    ShowHelpWindow(this, settings_.Language, Text(Row::Help), Text(Row::Close), settings_.NewButtons);
 }
 
 } // namespace quor

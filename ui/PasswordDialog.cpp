@@ -36,7 +36,7 @@ QString CheckWelcome(int language, bool newPlayer, const QString& name, const QS
 }
 
 TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, const QString& memberName,
-                             const QString& storedPassword, const QString& lastName)
+                             const QString& storedPassword, const QString& lastName, bool newButtons)
     : QDialog(parent), language_(language), newPlayer_(newPlayer), storedPassword_(storedPassword) {
     setWindowTitle(Text(Row::GameName, language));
     Edit1 = new QLineEdit(this);
@@ -59,7 +59,10 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = new TJexCardsButton(Text(Row::Ok, language));
     auto* cancel = new TJexCardsButton(Text(Row::Cancel, language));
-    for (TJexCardsButton* b : {ok, cancel}) StyleCardsButton(b, DRed, Qt::white);
+    for (TJexCardsButton* b : {ok, cancel}) {
+        b->SetNata(newButtons);
+        StyleCardsButton(b, DRed, Qt::white);
+    }
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &TFormPassword::Button1Click);

@@ -110,9 +110,11 @@ QImage DrawAuctionTable(const TGameState& g, int language, const QString& family
     return image;
 }
 
-TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName)
+TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName,
+                     bool newButtons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName) {
+      table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName),
+      newButtons_(newButtons) {
     setWindowTitle(DialogText(Row::Trade, language));
     SetNoBorderIcons(this);
     setFixedSize(510, 280);
@@ -141,7 +143,7 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
 QAbstractButton* TFormTorg::MakeBidButton(bool cardStyle) {
     // The standard set is the desktop's own buttons on the window colour; the
     // dialog theme shows the card-style set on black.
-    if (cardStyle) return MakeDialogButton(this, true);
+    if (cardStyle) return MakeDialogButton(this, true, newButtons_);
     auto* button = new QPushButton(this);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

@@ -75,7 +75,8 @@ void DealDialogs::ControlsChanged() {
 
 void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
-        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName());
+        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName(),
+                                 settings_.NewButtons);
         CentreOver(auction_, window_);
         KeepAuctionAbovePlate();
         Opening(auction_);
@@ -115,6 +116,7 @@ void DealDialogs::CloseAuctionDialog() {
 void DealDialogs::ShowTricksWindow(bool scoring) {
     TricksWindowLook look;
     look.language = settings_.Language;
+    look.newButtons = settings_.NewButtons;
     look.fontName = FontName();
     look.windowMode = geometry_.WindowMode;
     look.background = background_;
@@ -136,7 +138,7 @@ void DealDialogs::GenCountClick() {
     const TGameState& g = table_.State();
     if (!g.Running) return;
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
-                      settings_.Language, FontName(),
+                      settings_.Language, FontName(), settings_.NewButtons,
                       LoadDialogDesign(settings_, "Count", "Count", 450, QSize(610, 116)));
     CentreOver(&dialog, window_);
     Opening(&dialog);
@@ -148,7 +150,7 @@ void DealDialogs::MSpeedClick() {
     DialogDesignPictures design;
     if (settings_.DialogTheme) design = LoadDialogDesign(settings_, "Speed", "Speed", 380, QSize(450, 90));
     TFormSpeed dialog(
-        window_, settings_.Speed, settings_.Language, FontName(),
+        window_, settings_.Speed, settings_.Language, FontName(), settings_.NewButtons,
         [this](int speed) { settings_.Speed = speed; }, std::move(design));
     CentreOver(&dialog, window_);
     Opening(&dialog);

@@ -45,6 +45,7 @@ void PaintHeading(QPainter& p, int width, const QString& title, const QFont& fon
 
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
     auto* button = new TJexCardsButton(context.Text(Row::Ok), dialog);
+    button->SetNata(context.settings.NewButtons);
     StyleCardsButton(button, DRed, Qt::white);
     button->setFont(font);
     button->setDefault(true);

@@ -83,6 +83,7 @@ QString TFormOptions::Text(RowKey row) const {
 
 QPushButton* TFormOptions::NewButton(QWidget* parent) {
     auto* button = new TJexCardsButton(parent);
+    button->SetNata(settings_.NewButtons);
     StyleCardsButton(button, DRed, Qt::white);
     button->setMinimumWidth(110);
     return button;

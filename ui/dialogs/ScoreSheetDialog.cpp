@@ -33,7 +33,7 @@ TCount GenCountValues(const TGameState& g, IOnlineServices& online) {
 }
 
 TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& playerName, int language,
-                       const QString& fontName, DialogDesignPictures design)
+                       const QString& fontName, bool newButtons, DialogDesignPictures design)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), design_(std::move(design)),
       fontName_(fontName) {
     setWindowTitle(DialogText(Row::Player, language) + ":  " + playerName);
@@ -85,7 +85,7 @@ TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& play
         values_[k]->setGeometry(width - margin - 100, y, 100, lineH_);
         values_[k]->setStyleSheet(themed ? "color: #FFE060;" : "color: #800000;");
     }
-    ok_ = MakeDialogButton(this, themed);
+    ok_ = MakeDialogButton(this, themed, newButtons);
     ok_->setGeometry(width / 2 - 60, height - 44 - (themed ? 6 : 0), 120, 34);
     ok_->setFont(bold);
     ok_->setText(DialogText(Row::Ok, language));

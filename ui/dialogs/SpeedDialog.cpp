@@ -29,7 +29,7 @@ int PreviewFrameMs(int speed) {
     return kMs[std::clamp(speed, 1, 6) - 1];
 }
 
-TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName,
+TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName, bool newButtons,
                        std::function<void(int)> onSpeed, DialogDesignPictures design)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), onSpeed_(std::move(onSpeed)),
       design_(std::move(design)), fontName_(fontName) {
@@ -57,7 +57,7 @@ TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& 
     trackBar1_->setValue(std::clamp(speed, 1, 6));
     connect(trackBar1_, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
 
-    button1_ = MakeDialogButton(this, themed_);
+    button1_ = MakeDialogButton(this, themed_, newButtons);
     button1_->setGeometry(width / 2 - 60, height - 44 - (themed_ ? 10 : 0), 120, 34);
     QFont font = DialogFont(fontName);
     font.setPixelSize(17);

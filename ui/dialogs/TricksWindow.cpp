@@ -160,7 +160,7 @@ TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, Tr
     points_ = scoring ? table.BookedDeal() : TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
-    button1_ = MakeDialogButton(this, true);
+    button1_ = MakeDialogButton(this, true, look.newButtons);
     button1_->setGeometry(scaled(5), scaled(555), scaled(780), scaled(30));
     QFont font = DialogFont(look.fontName);
     font.setPixelSize(scaled(20));

@@ -52,8 +52,10 @@ MenuScreen::MenuScreen(ScreenHost& host) : host_(host) {
     for (int i = 0; i < 4; ++i) titlePictures_.suitFigures[i] = figures.copy(60 * i, 0, 60, 70);
 
     for (QPushButton*& button : buttons_) {
-        button = new TJexCardsButton(frame);
-        button->hide();
+        auto* face = new TJexCardsButton(frame);
+        face->SetNata(host_.Settings().NewButtons);
+        face->hide();
+        button = face;
     }
     for (int slot = 1; slot <= 5; ++slot)
         QObject::connect(buttons_[slot - 1], &QPushButton::clicked, frame,
@@ -208,7 +210,7 @@ void MenuScreen::ChoosePlayer(int slot) {
     }
     host_.PlaySoundEffect("WOpenFo");
     TFormPassword dialog(&host_.Frame(), settings.Language, slot == 6, memberName, storedPassword,
-                         lastNewName_);
+                         lastNewName_, settings.NewButtons);
     if (dialog.exec() != QDialog::Accepted) return;
     StartSeries(slot, dialog.Name(), dialog.Password());
 }

@@ -110,7 +110,7 @@ void OptionsScreen::OptionChanged(OptionChange change) {
         break;
     case OptionChange::Fonts:
     case OptionChange::NewButtons:
-        TJexCardsButton::SetNewButtons(settings.NewButtons);
+        TJexCardsButton::SetNewButtonsUnder(host_.Frame(), settings.NewButtons);
         host_.RefreshMenu();
         host_.Frame().update();
         break;

@@ -34,9 +34,10 @@ constexpr int kFrameMillis = 10;
 TableScreen::TableScreen(ScreenHost& host)
     : host_(host),
       scene_(cards_, [&host](const QString& type, const QString& name) { return host.Picture(type, name); }) {
-    button7_ = new TJexCardsButton(&Frame());
-    button8_ = new TJexCardsButton(&Frame());
-    for (QPushButton* b : {button7_, button8_}) {
+    for (QPushButton** made : {&button7_, &button8_}) {
+        auto* b = new TJexCardsButton(&Frame());
+        b->SetNata(host_.Settings().NewButtons);
+        *made = b;
         b->hide();
         b->setFocusPolicy(Qt::NoFocus);
     }
