@@ -109,7 +109,8 @@ class OptionsDialogTest : public QObject {
             QVERIFY(box != nullptr);
             box->click();
             QVERIFY(window.CurrentSettings().NewButtons);
-            QVERIFY(nata(window.MenuButton(MenuControl::Exit)) && nata(window.MenuButton(MenuControl::Roster1)));
+            QVERIFY(nata(window.MenuButton(MenuControl::Exit)) &&
+                    nata(window.MenuButton(MenuControl::Roster1)));
             QVERIFY(nata(dialog.OkButton()));
         });
         // Another window of the same program keeps the face of its own settings.
