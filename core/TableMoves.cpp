@@ -138,40 +138,141 @@ void Table::DrainQueue() {
     draining_ = false;
 }
 
+namespace {
+
+// The role that sits at a host seat: the host at 4, the first client at 2,
+// the second at 1, the third at 3.
+int RoleAtHostSeat(int seat) {
+    static constexpr int kRole[5] = {0, 3, 2, 4, 1};
+    return seat >= 1 && seat <= 4 ? kRole[seat] : 0;
+}
+
+} // namespace
+
+MoveRefusal Table::CheckClientFrame(const LinkMove& move) const {
+    // The host alone opens and closes the auction, gathers and closes the summary.
+    if (move.kind != LinkMove::Kind::Call && move.kind != LinkMove::Kind::Card)
+        return MoveRefusal::NotThisPlayer;
+    if (!g_.Running) return MoveRefusal::NotRunning;
+    if (move.kind == LinkMove::Kind::Call) {
+        if (!IsCallPhase(g_.Phase)) return MoveRefusal::WrongPhase;
+        const int seat = g_.SeatAtPlace[g_.Phase];
+        if (RoleAtHostSeat(seat) != move.senderRole) return MoveRefusal::OutOfTurn;
+        return CheckCall(seat, move.value, PlayerKind::Remote);
+    }
+    if (!IsPlayPhase(g_.Phase)) return MoveRefusal::WrongPhase;
+    const int place = PlaceToPlay(g_.Phase);
+    // The declarer's copy plays the dummy's cards.
+    const int mover = g_.Dummy != 0 && place == g_.Dummy ? g_.Declarer : place;
+    if (RoleAtHostSeat(g_.SeatAtPlace[mover]) != move.senderRole) return MoveRefusal::OutOfTurn;
+    return CheckPlay(place, move.value, PlayerKind::Remote);
+}
+
 void Table::ApplyLinkMove(const LinkMove& move) {
     BusyScope busy(*this);
+    CatchUpWithDriver(move);
     if (move.fromClient) {
+        // Checked before it is relayed: a refused frame reaches no other copy.
+        if (CheckClientFrame(move) != MoveRefusal::None) {
+            ++refused_;
+            return;
+        }
         seams_.link.RelayFrom(move.senderRole, move.frame);
         g_.AuctionStage = kAuctionOpen;
     }
+    bool applied = true;
     switch (move.kind) {
     case LinkMove::Kind::OpenAuction:
+        applied = g_.Running && g_.AuctionStage == kAuctionWaiting;
         RemoteOpenAuction();
         break;
     case LinkMove::Kind::Call:
-        if (IsCallPhase(g_.Phase)) Call(g_.SeatAtPlace[g_.Phase], move.value, PlayerKind::Remote);
+        applied = IsCallPhase(g_.Phase) &&
+                  Call(g_.SeatAtPlace[g_.Phase], move.value, PlayerKind::Remote) == MoveRefusal::None;
         break;
     case LinkMove::Kind::CloseAuction:
+        applied = g_.Running && g_.AuctionOver && IsCallPhase(g_.Phase);
         RemoteCloseAuction();
         break;
     case LinkMove::Kind::CloseSummary:
         seams_.view.CloseTricksWindow();
         break;
     case LinkMove::Kind::Card:
-        if (IsPlayPhase(g_.Phase)) Play(PlaceToPlay(g_.Phase), move.value, PlayerKind::Remote);
+        applied = IsPlayPhase(g_.Phase) &&
+                  Play(PlaceToPlay(g_.Phase), move.value, PlayerKind::Remote) == MoveRefusal::None;
         break;
     case LinkMove::Kind::Gather:
+        applied = g_.Running && g_.Phase == kPhaseTrickComplete;
         RemoteGather();
         break;
     case LinkMove::Kind::Deck:
-        ReceiveDeck(move.text);
+        applied = ReceiveDeck(move.text);
         break;
     case LinkMove::Kind::ServerDeck:
-        ReceiveServerDeck(move.text);
+        applied = ReceiveServerDeck(move.text);
         break;
     case LinkMove::Kind::RelayOnly:
+        applied = false;
+        break;
+    case LinkMove::Kind::Interrupted:
+        ApplyInterruption(static_cast<Interruption>(move.value));
         break;
     }
+    if (!applied) ++refused_;
+}
+
+void Table::Interrupt(Interruption cause) {
+    if (busy_ > 0) {
+        // The table may be waiting inside one of these windows.
+        if (g_.Running && (cause == Interruption::Abort || !g_.ExitAllowed)) {
+            g_.BidDialogMayClose = 1;
+            if (cause == Interruption::LostConnection && g_.BidDialogOpen) {
+                g_.BidDialogOpen = 0;
+                seams_.view.CloseAuctionDialog();
+            }
+            if (cause == Interruption::LostConnection) seams_.view.CloseTricksWindow();
+        }
+        queue_.push_back(LinkMove::Of(LinkMove::Kind::Interrupted, static_cast<int>(cause)));
+        return;
+    }
+    ApplyInterruption(cause);
+}
+
+void Table::ApplyInterruption(Interruption cause) {
+    if (!g_.Running) return;
+    // Once the series may be left, the others leaving is no fault.
+    if (cause == Interruption::LostConnection && g_.ExitAllowed) return;
+    BusyScope busy(*this);
+    g_.Running = 0;
+    interrupted_ = true;
+    queue_.clear();
+    seams_.view.PlaySound("WWrongs", false);
+    controls_.ChatInputEnabled = false;
+    if (cause == Interruption::LostConnection) {
+        g_.BidDialogMayClose = 1;
+        if (g_.BidDialogOpen) {
+            g_.BidDialogOpen = 0;
+            seams_.view.CloseAuctionDialog();
+        }
+        seams_.view.CloseTricksWindow();
+    }
+    seams_.view.ShowInterruptedNotice();
+    seams_.view.HideTable();
+    seams_.link.CloseConnections();
+    BackToMenu();
+}
+
+void Table::SetRoleNames(const OneBased<std::string, 4>& namesByRole) {
+    roleNames_ = namesByRole;
+    ShowRoleNames();
+    Changed();
+}
+
+void Table::ShowRoleNames() {
+    if (!g_.IsNetworkTable()) return;
+    static constexpr int kSeatOfRole[5] = {0, 4, 2, 1, 3};
+    for (int role = 1; role <= 4; ++role)
+        if (!roleNames_[role].empty()) g_.PlaceNames[PlaceOfSeat(kSeatOfRole[role])] = roleNames_[role];
 }
 
 void Table::ReportFault(const std::string& what) {
