@@ -149,6 +149,8 @@ class Table {
     // Inside a view call the dialogs close at once and the rest follows.
     enum class Interruption : Byte { LostConnection, Abort };
     void Interrupt(Interruption cause);
+    // Whether that would end the table now (else the series goes on to its end).
+    bool InterruptionEndsTable(Interruption cause) const;
     // The last series ended by an interruption.
     bool WasInterrupted() const { return interrupted_; }
 

@@ -36,6 +36,8 @@ MoveRefusal Table::CheckMover(int place, PlayerKind by) const {
 MoveRefusal Table::CheckCall(int seat, int code, PlayerKind by) const {
     if (!g_.Running) return MoveRefusal::NotRunning;
     if (!IsCallPhase(g_.Phase) || g_.AuctionOver) return MoveRefusal::WrongPhase;
+    // Nobody calls before "To begin"; a remote call opens the auction at a joined copy.
+    if (g_.AuctionStage != kAuctionOpen && by != PlayerKind::Remote) return MoveRefusal::WrongPhase;
     if (seat < 1 || seat > 4 || PlaceOfSeat(seat) != g_.Phase) return MoveRefusal::OutOfTurn;
     if (const MoveRefusal r = CheckMover(g_.Phase, by); r != MoveRefusal::None) return r;
     if (code != kPass && !IsBid(code)) return MoveRefusal::NotACall;
@@ -155,7 +157,8 @@ MoveRefusal Table::CheckClientFrame(const LinkMove& move) const {
         return MoveRefusal::NotThisPlayer;
     if (!g_.Running) return MoveRefusal::NotRunning;
     if (move.kind == LinkMove::Kind::Call) {
-        if (!IsCallPhase(g_.Phase)) return MoveRefusal::WrongPhase;
+        // The host opens the auction before any client may call.
+        if (!IsCallPhase(g_.Phase) || g_.AuctionStage != kAuctionOpen) return MoveRefusal::WrongPhase;
         const int seat = g_.SeatAtPlace[g_.Phase];
         if (RoleAtHostSeat(seat) != move.senderRole) return MoveRefusal::OutOfTurn;
         return CheckCall(seat, move.value, PlayerKind::Remote);
@@ -224,7 +227,7 @@ void Table::ApplyLinkMove(const LinkMove& move) {
 void Table::Interrupt(Interruption cause) {
     if (busy_ > 0) {
         // The table may be waiting inside one of these windows.
-        if (g_.Running && (cause == Interruption::Abort || !g_.ExitAllowed)) {
+        if (InterruptionEndsTable(cause)) {
             g_.BidDialogMayClose = 1;
             if (cause == Interruption::LostConnection && g_.BidDialogOpen) {
                 g_.BidDialogOpen = 0;
@@ -238,10 +241,20 @@ void Table::Interrupt(Interruption cause) {
     ApplyInterruption(cause);
 }
 
+bool Table::InterruptionEndsTable(Interruption cause) const {
+    if (!g_.Running) return false;
+    if (cause == Interruption::Abort) return true;
+    // Once the series may be left, the others leaving is no fault; nor when
+    // the session's last deal is played out and only its booking is due here,
+    // since a quicker copy may leave as soon as it has booked it.
+    const bool lastDealPlayed =
+        SessionDealNo() % 4 == 0 && (g_.Phase == kPhaseAllGathered || g_.Phase == kPhaseDealOver ||
+                                     (g_.Phase == kPhaseAuctionClosed && g_.AuctionOver && g_.Contract == 0));
+    return !g_.ExitAllowed && !lastDealPlayed;
+}
+
 void Table::ApplyInterruption(Interruption cause) {
-    if (!g_.Running) return;
-    // Once the series may be left, the others leaving is no fault.
-    if (cause == Interruption::LostConnection && g_.ExitAllowed) return;
+    if (!InterruptionEndsTable(cause)) return;
     BusyScope busy(*this);
     g_.Running = 0;
     interrupted_ = true;

@@ -40,6 +40,11 @@ int DirectHost::FramesDropped() const {
     return n;
 }
 
+int DirectHost::OpenClients() const {
+    return static_cast<int>(std::count_if(clients_.begin(), clients_.end(),
+                                          [](const FrameConnection* c) { return c->IsOpen(); }));
+}
+
 void DirectHost::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         auto* connection = new FrameConnection(socket, FrameSource::ClientAtHost, this);
@@ -129,8 +134,8 @@ void DirectHost::ConnectionLost(FrameConnection& connection) {
         if (onClientLost) onClientLost();
         return;
     }
-    const TGameState& g = table_->State();
-    if (!g.Running || g.ExitAllowed) return;
+    // The table goes on when the series may be left anyway.
+    if (!table_->InterruptionEndsTable(Table::Interruption::LostConnection)) return;
     for (int other = 2; other <= SeatedClients() + 1; ++other)
         if (other != role) SendTo(other, "abort");
     table_->Interrupt(Table::Interruption::LostConnection);

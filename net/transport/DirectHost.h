@@ -30,6 +30,8 @@ class DirectHost : public QObject, public ITableLink {
     quint16 Port() const { return server_.serverPort(); }
 
     int SeatedClients() const { return static_cast<int>(clients_.size()); }
+    // Seated clients whose connection is still open.
+    int OpenClients() const;
     // The wire names by role (host first); "PC  " where no one sits.
     const RoleNames& Names() const { return names_; }
 
