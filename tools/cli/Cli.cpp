@@ -13,6 +13,9 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
         {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
         {"play-series", RunPlaySeries}, {"resources", RunResources},
+#ifdef QUOR_CLI_NETWORK
+        {"net-host", RunNetHost},       {"net-join", RunNetJoin},
+#endif
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";

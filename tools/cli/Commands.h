@@ -21,5 +21,10 @@ int RunBench(const Args& args, std::istream& in, std::ostream& out, std::ostream
 int RunSimulate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunPlaySeries(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunResources(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+#ifdef QUOR_CLI_NETWORK
+// The direct network table; only in builds with the sockets.
+int RunNetHost(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunNetJoin(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+#endif
 
 } // namespace quor::cli
