@@ -13,14 +13,8 @@ namespace quor {
 
 namespace {
 
-ModuleFolders& Folders() {
-    static ModuleFolders folders{QString(), InstalledModuleFolder()};
-    return folders;
-}
-
-QStringList SearchFolders() {
+QStringList SearchFolders(const ModuleFolders& f) {
     QStringList folders;
-    const ModuleFolders& f = Folders();
     if (!f.gameFolder.isEmpty()) {
         folders << f.gameFolder;
         folders << QDir(f.gameFolder).absoluteFilePath("..");
@@ -41,14 +35,6 @@ int NextRoot() {
 
 } // namespace
 
-void SetModuleFolders(const ModuleFolders& folders) {
-    Folders() = folders;
-}
-
-const ModuleFolders& CurrentModuleFolders() {
-    return Folders();
-}
-
 QString InstalledModuleFolder() {
 #ifdef QUOR_MODULE_DIR
     return QStringLiteral(QUOR_MODULE_DIR);
@@ -57,16 +43,16 @@ QString InstalledModuleFolder() {
 #endif
 }
 
-QString FindModuleFile(const QString& name) {
-    for (const QString& folder : SearchFolders()) {
+QString FindModuleFile(const ModuleFolders& folders, const QString& name) {
+    for (const QString& folder : SearchFolders(folders)) {
         const QString path = Existing(folder, name);
         if (!path.isEmpty()) return path;
     }
     return {};
 }
 
-bool ModuleBesideGame(const QString& name) {
-    const QString game = Folders().gameFolder;
+bool ModuleBesideGame(const ModuleFolders& folders, const QString& name) {
+    const QString& game = folders.gameFolder;
     if (game.isEmpty()) return false;
     return !Existing(game, name).isEmpty() || !Existing(QDir(game).absoluteFilePath(".."), name).isEmpty();
 }
@@ -75,8 +61,8 @@ bool ModuleFileSound(const QByteArray& bytes) {
     return ModuleFileIntact(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-OpenModule::OpenModule(const QString& name) : name_(name) {
-    const QString file = FindModuleFile(name);
+OpenModule::OpenModule(const ModuleFolders& folders, const QString& name) : name_(name) {
+    const QString file = FindModuleFile(folders, name);
     if (file.isEmpty()) return;
     // The loader trusts every offset in the file: it only ever sees bytes
     // that passed the check, and the same bytes stay registered.
@@ -108,9 +94,10 @@ QByteArray OpenModule::Data(const QString& type, const QString& name) const {
     return file.readAll();
 }
 
-QImage LoadModulePicture(const QString& type, const QString& name, const QString& module) {
+QImage LoadModulePicture(const ModuleFolders& folders, const QString& type, const QString& name,
+                         const QString& module) {
     if (module.isEmpty()) return OwnImage(type, name);
-    return OpenModule(module).Picture(type, name);
+    return OpenModule(folders, module).Picture(type, name);
 }
 
 } // namespace quor
