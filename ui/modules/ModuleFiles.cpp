@@ -28,11 +28,6 @@ QString Existing(const QString& folder, const QString& name) {
     return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
-int NextRoot() {
-    static int counter = 0;
-    return ++counter;
-}
-
 } // namespace
 
 QString InstalledModuleFolder() {
@@ -68,7 +63,9 @@ OpenModule::OpenModule(const ModuleFolders& folders, const QString& name) : name
     // that passed the check, and the same bytes stay registered.
     const std::optional<std::string> bytes = ReadWholeFile(file.toStdString(), kMaxModuleBytes);
     if (bytes) bytes_ = QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-    const QString root = "/module" + QString::number(NextRoot());
+    // The object's address names the root: unique among the modules open at
+    // the same time, and each is unregistered before its address is reused.
+    const QString root = "/module" + QString::number(reinterpret_cast<quintptr>(this), 16);
     if (bytes && ModuleFileSound(bytes_) &&
         QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root))
         root_ = root;
