@@ -11,6 +11,9 @@
 #include <QtTest>
 #include <set>
 
+#include "storage/InitialFiles.h"
+#include "storage/Settings.h"
+#include "ui/MainWindow.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/CardPictures.h"
 #include "ui/modules/DialogDesign.h"
@@ -106,6 +109,33 @@ class CompanionModulesTest : public QObject {
         QVERIFY(!ModuleBesideGame(f.WithBuilt(), kDecksB));
         QCOMPARE(FindModuleFile(f.WithBuilt(), kDecksA),
                  QFileInfo(f.Parent() + "/" + kDecksA).absoluteFilePath());
+    }
+
+    void TwoWindowsOfDifferentGameFoldersEachReadTheirOwnModules() {
+        // The deck's module is beside the first game, the background's one up
+        // from the second; both windows want both. Each is created before the
+        // other loads, so neither may see the other's folders.
+        Folders first, second;
+        first.Put(first.Game(), kDecksA);
+        second.Put(second.Parent(), kBackgrounds);
+        for (const Folders* f : {&first, &second}) {
+            const std::filesystem::path game = f->Game().toStdString();
+            QVERIFY(WriteInitialFiles(game).failed.empty());
+            TSettings s = LoadSettings(game / "Quor.ini");
+            s.Deck = 12;
+            s.BackgroundPicture = 7;
+            s.BackgroundColour = 4;
+            QVERIFY(SaveSettings(game / "Quor.ini", s, false) == SaveResult::Saved);
+        }
+        TForm1 one(first.Game().toStdString(), std::nullopt, QString());
+        TForm1 two(second.Game().toStdString(), std::nullopt, QString());
+        one.LeaveTitle();
+        two.LeaveTitle();
+        QCOMPARE(one.CurrentSettings().Deck, 12);
+        QCOMPARE(one.CurrentSettings().BackgroundPicture, 2); // fell back: no background module
+        QCOMPARE(two.CurrentSettings().Deck, 0);              // fell back: no deck module
+        QCOMPARE(two.CurrentSettings().BackgroundPicture, 7);
+        QCOMPARE(two.CurrentSettings().BackgroundColour, 4);
     }
 
     void DamagedModuleCountsAsMissing() {
