@@ -23,8 +23,10 @@
 
 namespace quor {
 
-TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed)
-    : folder_(std::move(gameFolder)), records_(folder_), computer_(PlayerSeedOf(seed)) {
+TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed, QString installedModules)
+    : folder_(std::move(gameFolder)), modules_{QString::fromStdString(folder_.string()),
+                                               std::move(installedModules)},
+      records_(folder_), computer_(PlayerSeedOf(seed)) {
     sound_ = std::make_unique<TSoundPlayer>();
     setWindowTitle("Quor");
     setFixedSize(760, 500);
@@ -32,7 +34,6 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
     setMouseTracking(true);
 
     settings_ = LoadSettings(folder_ / "Quor.ini");
-    SetModuleFolders({QString::fromStdString(folder_.string()), InstalledModuleFolder()});
     for (bool network : {false, true}) {
         const RosterStartCheck check = records_.CheckRosterAtStart(network);
         const QString path = QString::fromStdString(records_.RosterPath(network).string());
@@ -86,9 +87,11 @@ QImage TForm1::Picture(const QString& type, const QString& name) {
 }
 
 DialogContext TForm1::RecordDialogs() {
-    return DialogContext{settings_, folder_, [this](std::string_view name) {
+    return DialogContext{settings_, folder_,
+                         [this](std::string_view name) {
                              PlaySoundEffect(QString::fromUtf8(name.data(), qsizetype(name.size())));
-                         }};
+                         },
+                         modules_};
 }
 
 QString TForm1::Text(RowKey row) const {
@@ -172,19 +175,19 @@ void TForm1::ApplyWindowSize() {
     const QSize fullArea = FullScreenClientArea();
     geometry_ =
         GeometryFor(settings_.WindowMode, FullWidthDeck(settings_.Deck), fullArea.width(), fullArea.height());
-    LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_, ModuleNotice(this));
+    LoadBackground(modules_, settings_, geometry_, settings_.MenuTheme == 1, background_, ModuleNotice(this));
     backgroundThemed_ = settings_.MenuTheme == 1;
     tableScreen_->LoadFaces(geometry_, ModuleNotice(this));
 }
 
 void TForm1::LoadDesignBackground(bool themed) {
     if (backgroundThemed_ == themed && !background_.isNull()) return;
-    LoadBackground(settings_, geometry_, themed, background_, ModuleNotice(this));
+    LoadBackground(modules_, settings_, geometry_, themed, background_, ModuleNotice(this));
     backgroundThemed_ = themed;
 }
 
 void TForm1::ReloadBackground(const NoticeFn& notice) {
-    LoadBackground(settings_, geometry_, settings_.MenuTheme == 1, background_, notice);
+    LoadBackground(modules_, settings_, geometry_, settings_.MenuTheme == 1, background_, notice);
     backgroundThemed_ = settings_.MenuTheme == 1;
 }
 

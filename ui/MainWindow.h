@@ -25,6 +25,7 @@
 #include "ui/dialogs/DialogKit.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
+#include "ui/modules/ModuleFiles.h"
 #include "ui/screens/ButtonFaces.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/OptionsScreen.h"
@@ -42,7 +43,9 @@ class TForm1 : public QWidget, private ScreenHost {
     Q_OBJECT
   public:
     // seed: repeats the shuffles and the computer's play (tests); nullopt draws them.
-    explicit TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed = std::nullopt);
+    // Companion modules are looked for beside the game folder, then in `installedModules`.
+    explicit TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed = std::nullopt,
+                    QString installedModules = InstalledModuleFolder());
     ~TForm1() override;
 
     using Screen = WindowScreen;
@@ -137,6 +140,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void SetTickInterval(int milliseconds) override;
     void TableControlsChanged(const TTableControls& controls) override;
     const std::filesystem::path& GameFolder() const override { return folder_; }
+    const ModuleFolders& Modules() const override { return modules_; }
     QSize FullScreenClientArea() const override;
     void RefreshMenu() override;
     void ReloadBackground(const NoticeFn& notice) override;
@@ -144,6 +148,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void ReloadBacks(const NoticeFn& notice) override;
 
     std::filesystem::path folder_;
+    ModuleFolders modules_;
     TSettings settings_;
     bool settingsBlocked_ = false;
     Geometry geometry_;

@@ -49,7 +49,7 @@ void TForm1::BuildPopupMenu() {
     entry(Row::Chat)->setEnabled(false);
     for (QAction* a : {quitAction_, changeNameAction_}) a->setEnabled(false);
     // "General score" before "Exit to menu", the tricks window and the speed after "To change a name".
-    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_);
+    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_, modules_);
     dialogs_->AddMenuEntries(popup_, quitAction_, changeNameAction_);
     dialogs_->SetSoundPlayer([this](std::string_view name) {
         PlaySoundEffect(QString::fromUtf8(name.data(), qsizetype(name.size())));

@@ -22,7 +22,7 @@ void TForm1::PlaySoundEffect(const QString& name, bool wait) {
 
 void TForm1::SpeakCard(CardCode card) {
     // Spoken names are heard with the effects switched off too.
-    sound_->SpeakCard(card, settings_.Language);
+    sound_->SpeakCard(modules_, card, settings_.Language);
 }
 
 void TForm1::PrepareMusic() {

@@ -11,6 +11,9 @@
 #include <QtTest>
 #include <set>
 
+#include "storage/InitialFiles.h"
+#include "storage/Settings.h"
+#include "ui/MainWindow.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/CardPictures.h"
 #include "ui/modules/DialogDesign.h"
@@ -26,12 +29,13 @@ const QString kBuilt = QStringLiteral(QUOR_BUILT_MODULES);
 // A game folder inside a parent folder; modules are linked in from the build.
 class Folders {
   public:
-    Folders() {
-        QDir(root_.path()).mkpath("parent/game");
-        SetModuleFolders({Game(), QString()});
-    }
+    Folders() { QDir(root_.path()).mkpath("parent/game"); }
     QString Game() const { return root_.path() + "/parent/game"; }
     QString Parent() const { return root_.path() + "/parent"; }
+    // Nothing installed with the game: only the game folder and the one above count.
+    ModuleFolders Modules() const { return {Game(), QString()}; }
+    // The build's modules as the installed folder.
+    ModuleFolders WithBuilt() const { return {Game(), kBuilt}; }
     void Put(const QString& folder, const QString& module) const {
         QVERIFY(QFile::link(kBuilt + "/" + module, folder + "/" + module));
     }
@@ -92,19 +96,46 @@ class CompanionModulesTest : public QObject {
   private slots:
     void ModulesAreFoundBesideTheGameOrOneUp() {
         Folders f;
-        QVERIFY(!OpenModule(kDecksA).IsOpen());
+        QVERIFY(!OpenModule(f.Modules(), kDecksA).IsOpen());
         f.Put(f.Parent(), kDecksA);
-        OpenModule up(kDecksA);
+        OpenModule up(f.Modules(), kDecksA);
         QVERIFY(up.IsOpen());
         QCOMPARE(up.Picture("png", "Ch5ABoyB").size(), QSize(146, 198));
         QVERIFY(up.Picture("png", "NoSuchCard").isNull());
-        QVERIFY(ModuleBesideGame(kDecksA));
-        QVERIFY(!ModuleBesideGame(kDecksB));
+        QVERIFY(ModuleBesideGame(f.Modules(), kDecksA));
+        QVERIFY(!ModuleBesideGame(f.Modules(), kDecksB));
         // The installed folder is the last place looked in; it does not count as beside the game.
-        SetModuleFolders({f.Game(), kBuilt});
-        QVERIFY(OpenModule(kDecksB).IsOpen());
-        QVERIFY(!ModuleBesideGame(kDecksB));
-        QCOMPARE(FindModuleFile(kDecksA), QFileInfo(f.Parent() + "/" + kDecksA).absoluteFilePath());
+        QVERIFY(OpenModule(f.WithBuilt(), kDecksB).IsOpen());
+        QVERIFY(!ModuleBesideGame(f.WithBuilt(), kDecksB));
+        QCOMPARE(FindModuleFile(f.WithBuilt(), kDecksA),
+                 QFileInfo(f.Parent() + "/" + kDecksA).absoluteFilePath());
+    }
+
+    void TwoWindowsOfDifferentGameFoldersEachReadTheirOwnModules() {
+        // The deck's module is beside the first game, the background's one up
+        // from the second; both windows want both. Each is created before the
+        // other loads, so neither may see the other's folders.
+        Folders first, second;
+        first.Put(first.Game(), kDecksA);
+        second.Put(second.Parent(), kBackgrounds);
+        for (const Folders* f : {&first, &second}) {
+            const std::filesystem::path game = f->Game().toStdString();
+            QVERIFY(WriteInitialFiles(game).failed.empty());
+            TSettings s = LoadSettings(game / "Quor.ini");
+            s.Deck = 12;
+            s.BackgroundPicture = 7;
+            s.BackgroundColour = 4;
+            QVERIFY(SaveSettings(game / "Quor.ini", s, false) == SaveResult::Saved);
+        }
+        TForm1 one(first.Game().toStdString(), std::nullopt, QString());
+        TForm1 two(second.Game().toStdString(), std::nullopt, QString());
+        one.LeaveTitle();
+        two.LeaveTitle();
+        QCOMPARE(one.CurrentSettings().Deck, 12);
+        QCOMPARE(one.CurrentSettings().BackgroundPicture, 2); // fell back: no background module
+        QCOMPARE(two.CurrentSettings().Deck, 0);              // fell back: no deck module
+        QCOMPARE(two.CurrentSettings().BackgroundPicture, 7);
+        QCOMPARE(two.CurrentSettings().BackgroundColour, 4);
     }
 
     void DamagedModuleCountsAsMissing() {
@@ -113,13 +144,13 @@ class CompanionModulesTest : public QObject {
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("this is not a module");
         bad.close();
-        QVERIFY(!OpenModule(kDecksA).IsOpen());
+        QVERIFY(!OpenModule(f.Modules(), kDecksA).IsOpen());
         TSettings s;
         s.Deck = 5;
         Geometry g = GeometryFor(1, true);
         CardPictures pictures;
         Notices n;
-        QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+        QVERIFY(!LoadFaces(f.Modules(), s, g, pictures, n.Fn()));
         QCOMPARE(s.Deck, 0);
     }
 
@@ -156,7 +187,7 @@ class CompanionModulesTest : public QObject {
             out.write(bad);
             out.close();
             QVERIFY2(!ModuleFileSound(bad), d.what);
-            const OpenModule opened(kDecksC);
+            const OpenModule opened(f.Modules(), kDecksC);
             QVERIFY2(!opened.IsOpen() && opened.Damaged(), d.what);
             QVERIFY(opened.Picture("png", "Ch02Fra").isNull());
             TSettings s;
@@ -164,7 +195,7 @@ class CompanionModulesTest : public QObject {
             Geometry g = GeometryFor(1, true);
             CardPictures pictures;
             Notices n;
-            QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+            QVERIFY(!LoadFaces(f.Modules(), s, g, pictures, n.Fn()));
             QCOMPARE(s.Deck, 0);
             // Found but damaged: not "Can`t find the file".
             QCOMPARE(n.shown, QStringList{"The incorrect file JexCards06C.dll"});
@@ -174,9 +205,8 @@ class CompanionModulesTest : public QObject {
 
     void EveryBuiltModuleAnswersEveryListedName() {
         Folders f;
-        SetModuleFolders({f.Game(), kBuilt});
         for (const std::string& module : PictureModules()) {
-            OpenModule opened(QString::fromStdString(module));
+            OpenModule opened(f.WithBuilt(), QString::fromStdString(module));
             QVERIFY2(opened.IsOpen(), module.c_str());
             for (const ModuleEntry& e : ModulePictureNames(module))
                 QVERIFY2(
@@ -206,7 +236,7 @@ class CompanionModulesTest : public QObject {
             Geometry g = GeometryFor(c.mode, true);
             CardPictures pictures;
             Notices n;
-            QVERIFY(LoadFaces(s, g, pictures, n.Fn()));
+            QVERIFY(LoadFaces(f.Modules(), s, g, pictures, n.Fn()));
             QVERIFY(n.shown.isEmpty());
             QCOMPARE(s.Deck, c.deck);
             QCOMPARE(g.CardW, c.cardW);
@@ -225,7 +255,7 @@ class CompanionModulesTest : public QObject {
         Geometry g = GeometryFor(5, true);
         CardPictures pictures;
         Notices n;
-        QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+        QVERIFY(!LoadFaces(f.Modules(), s, g, pictures, n.Fn()));
         QCOMPARE(s.Deck, 0);
         QCOMPARE(n.shown, QStringList{"Can`t find the file JexCards06A.dll"});
         QCOMPARE(pictures.Face(CardCode{kRankAce, kHearts}).size(), QSize(146, 198));
@@ -244,7 +274,7 @@ class CompanionModulesTest : public QObject {
             Geometry g = GeometryFor(3, true);
             CardPictures pictures;
             Notices n;
-            QVERIFY(!LoadFaces(s, g, pictures, n.Fn()));
+            QVERIFY(!LoadFaces(f.Modules(), s, g, pictures, n.Fn()));
             QCOMPARE(s.Deck, 0);
             QCOMPARE(s.BackSet, 0);
             QCOMPARE(n.shown, QStringList{"Kann die Datei nicht finden JexCards06B.dll"});
@@ -287,7 +317,7 @@ class CompanionModulesTest : public QObject {
         s.BackgroundColour = 4;
         QImage background;
         Notices n;
-        QVERIFY(!LoadBackground(s, GeometryFor(1, true), false, background, n.Fn()));
+        QVERIFY(!LoadBackground(f.Modules(), s, GeometryFor(1, true), false, background, n.Fn()));
         QCOMPARE(n.shown, QStringList{"Can`t find the file JexBackG03.dll"});
         QCOMPARE(s.BackgroundPicture, 2);
         QCOMPARE(s.BackgroundColour, 0);
@@ -296,22 +326,22 @@ class CompanionModulesTest : public QObject {
         f.Put(f.Parent(), kBackgrounds);
         s.BackgroundPicture = 7;
         s.BackgroundColour = 4;
-        QVERIFY(LoadBackground(s, GeometryFor(4, true), false, background, n.Fn()));
+        QVERIFY(LoadBackground(f.Modules(), s, GeometryFor(4, true), false, background, n.Fn()));
         QCOMPARE(background.size(), QSize(1290, 850));
         s.BackgroundPicture = 0;
-        QVERIFY(LoadBackground(s, GeometryFor(1, true), false, background, n.Fn()));
+        QVERIFY(LoadBackground(f.Modules(), s, GeometryFor(1, true), false, background, n.Fn()));
         QVERIFY(background.isNull());
 
         // Themed without the graphics module: the themes go off.
         s.MenuTheme = s.TableTheme = 1;
         s.DialogTheme = true;
         s.BackgroundPicture = 2;
-        QVERIFY(!LoadBackground(s, GeometryFor(1, true), true, background, n.Fn()));
+        QVERIFY(!LoadBackground(f.Modules(), s, GeometryFor(1, true), true, background, n.Fn()));
         QVERIFY(!s.DialogTheme && s.MenuTheme == 0 && s.TableTheme == 0);
         QCOMPARE(background.size(), QSize(760, 500));
         f.Put(f.Game(), kGraphics);
         s.MenuTheme = 1;
-        QVERIFY(LoadBackground(s, GeometryFor(1, true), true, background, n.Fn()));
+        QVERIFY(LoadBackground(f.Modules(), s, GeometryFor(1, true), true, background, n.Fn()));
         QCOMPARE(background.size(), QSize(760, 500));
     }
 
@@ -320,27 +350,32 @@ class CompanionModulesTest : public QObject {
         TSettings s;
         s.MenuTheme = 1;
         Notices n;
-        QVERIFY(!ChooseDialogDesign(s, 4, n.Fn()));
+        QVERIFY(!ChooseDialogDesign(f.Modules(), s, 4, n.Fn()));
         QCOMPARE(n.shown, QStringList{"Can`t find the file JexCGraph1.dll"});
         QCOMPARE(DialogDesignChoice(s), 1);
         QCOMPARE(s.MenuTheme, 0);
-        QCOMPARE(LoadDialogDesign(s, "Opt", "Opt", 610, QSize(610, 116)).heading.size(), QSize(610, 64));
+        QCOMPARE(LoadDialogDesign(f.Modules(), s, "Opt", "Opt", 610, QSize(610, 116)).heading.size(),
+                 QSize(610, 64));
 
         f.Put(f.Game(), kGraphics);
         for (int choice = 1; choice <= 4; ++choice) {
-            QVERIFY(ChooseDialogDesign(s, choice, n.Fn()));
+            QVERIFY(ChooseDialogDesign(f.Modules(), s, choice, n.Fn()));
             QCOMPARE(DialogDesignChoice(s), choice);
         }
         s.Language = 1;
-        const DialogDesignPictures themed = LoadDialogDesign(s, "Count", "Count", 610, QSize(610, 116));
+        const DialogDesignPictures themed =
+            LoadDialogDesign(f.Modules(), s, "Count", "Count", 610, QSize(610, 116));
         QCOMPARE(themed.choice, 4);
         QVERIFY(!themed.background.isNull() && !themed.overlay.isNull());
         QCOMPARE(themed.iconStrip.size(), QSize(60 * 48, 48));
         s.DialogStyle = 1;
         s.DialogTheme = false;
-        QCOMPARE(LoadDialogDesign(s, "History", "History", 610, QSize(610, 116)).heading.height(), 48);
+        QCOMPARE(
+            LoadDialogDesign(f.Modules(), s, "History", "History", 610, QSize(610, 116)).heading.height(),
+            48);
         s.DialogStyle = 3;
-        const DialogDesignPictures ribbon = LoadDialogDesign(s, "Opt", "Opt", 590, QSize(590, 116));
+        const DialogDesignPictures ribbon =
+            LoadDialogDesign(f.Modules(), s, "Opt", "Opt", 590, QSize(590, 116));
         QCOMPARE(ribbon.heading.size(), QSize(590, 116));
         QVERIFY(!ribbon.headingOverlay.isNull());
     }
@@ -384,7 +419,7 @@ class CompanionModulesTest : public QObject {
         server.files["/downloads/viruz/cards/JexCGraph1.dll"] = Built(kGraphics);
         QStringList sounds;
         auto record = [&sounds](const QString& s) { sounds << s; };
-        QVERIFY(DownloadButtonEnabled(9));
+        QVERIFY(DownloadButtonEnabled(f.Modules(), 9));
         qint64 lastReceived = -1;
         const DownloadResult ok = DownloadModule(9, server.Location(), f.Game(), record, 15000,
                                                  [&](qint64 received, qint64) { lastReceived = received; });
@@ -393,8 +428,8 @@ class CompanionModulesTest : public QObject {
         QCOMPARE(sounds, QStringList{"WToMenK"});
         QCOMPARE(server.requested, QStringList{"/downloads/viruz/cards/JexCGraph1.dll"});
         QVERIFY(QFile::exists(f.Parent() + "/JexCGraph1.dll"));
-        QVERIFY(!DownloadButtonEnabled(9));
-        QVERIFY(OpenModule(kGraphics).IsOpen());
+        QVERIFY(!DownloadButtonEnabled(f.Modules(), 9));
+        QVERIFY(OpenModule(f.Modules(), kGraphics).IsOpen());
     }
 
     void FailedDownloadsKeepTheOldStateAndPlayTheFailureSound() {
@@ -414,7 +449,7 @@ class CompanionModulesTest : public QObject {
         QCOMPARE(kept.readAll(), QByteArray("old"));
         QVERIFY(!DownloadModule(1, server.Location(), f.Game(), record).ok);
         QVERIFY(!QFile::exists(f.Parent() + "/JexCards06A.dll"));
-        QVERIFY(DownloadButtonEnabled(1));
+        QVERIFY(DownloadButtonEnabled(f.Modules(), 1));
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const QString nobody = QString("http://127.0.0.1:%1").arg(closed.serverPort());

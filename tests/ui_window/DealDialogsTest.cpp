@@ -65,7 +65,8 @@ struct DialogRig {
         settings.DialogTheme = theme;
         window.resize(760, 500);
         quit = popup.addAction("Exit to menu");
-        dialogs = new DealDialogs(&window, table, settings, geometry, background, online);
+        dialogs = new DealDialogs(&window, table, settings, geometry, background, online,
+                                  ModuleFolders{QString(), InstalledModuleFolder()});
         dialogs->AddMenuEntries(&popup, quit, quit);
         dialogs->SetSoundPlayer([this](std::string_view name) { view.sounds.emplace_back(name); });
         view.dialogs = dialogs;

@@ -22,7 +22,6 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
-#include "ui/modules/ModuleFiles.h"
 #include "ui/widgets/CardsButton.h"
 #include <QAbstractButton>
 #include <QLabel>
@@ -232,9 +231,8 @@ class OptionsDialogTest : public QObject {
     }
 
     void changesTakeEffectInTheSettingsAtOnce() {
-        TForm1 window(folder_);
         // No modules installed with the game: only the game folder and the one above count.
-        SetModuleFolders({QString::fromStdString(folder_.string()), QString()});
+        TForm1 window(folder_, std::nullopt, QString());
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             dialog.NetGameBox()->setChecked(true);

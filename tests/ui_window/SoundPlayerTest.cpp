@@ -170,8 +170,7 @@ class SoundPlayerTest : public QObject {
     }
 
     void theVoiceModuleHoldsEveryCardInEveryLanguage() {
-        SetModuleFolders({QString(), InstalledModuleFolder()});
-        const OpenModule module("JexCVoice3.dll");
+        const OpenModule module({QString(), InstalledModuleFolder()}, "JexCVoice3.dll");
         QVERIFY2(module.IsOpen(), qPrintable(BuiltVoiceModule()));
         int found = 0;
         for (int language = 0; language < 10; ++language)
@@ -190,21 +189,20 @@ class SoundPlayerTest : public QObject {
         QTemporaryDir root;
         const QString game = QDir(root.path()).filePath("game");
         QVERIFY(QDir().mkpath(game));
-        SetModuleFolders({game, QString()});
+        const ModuleFolders folders{game, QString()};
         Played log;
         {
             // Nowhere to be found: no sound, no message, false.
             TSoundPlayer player(std::make_unique<RecordingOutput>(log, false));
-            QVERIFY(!player.SpeakCard(Card("кД"), 2));
+            QVERIFY(!player.SpeakCard(folders, Card("кД"), 2));
             QVERIFY(log.names.isEmpty());
         }
         QVERIFY(QFile::copy(BuiltVoiceModule(), QDir(root.path()).filePath("JexCVoice3.dll")));
         TSoundPlayer player(std::make_unique<RecordingOutput>(log, false));
-        QVERIFY(player.SpeakCard(Card("кД"), 2));
-        QVERIFY(player.SpeakCard(Card("пТ"), 8));
-        QVERIFY(player.SpeakCard(kNoCard, 8)); // nothing to say, but the module is there
+        QVERIFY(player.SpeakCard(folders, Card("кД"), 2));
+        QVERIFY(player.SpeakCard(folders, Card("пТ"), 8));
+        QVERIFY(player.SpeakCard(folders, kNoCard, 8)); // nothing to say, but the module is there
         QCOMPARE(log.names, QStringList({"Kr3QVoiceDeu", "Pi5AVoiceJap"}));
-        SetModuleFolders({QString(), InstalledModuleFolder()});
     }
 
     void theSongIsWrittenAfreshPlayedAndRemoved() {

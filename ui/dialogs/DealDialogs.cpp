@@ -20,9 +20,9 @@
 namespace quor {
 
 DealDialogs::DealDialogs(QWidget* window, Table& table, TSettings& settings, const Geometry& geometry,
-                         const QImage& background, IOnlineServices& online)
+                         const QImage& background, IOnlineServices& online, ModuleFolders modules)
     : QObject(window), window_(window), table_(table), settings_(settings), geometry_(geometry),
-      background_(background), online_(online) {}
+      background_(background), online_(online), modules_(std::move(modules)) {}
 
 DealDialogs::~DealDialogs() {
     delete auction_.data();
@@ -139,7 +139,7 @@ void DealDialogs::GenCountClick() {
     if (!g.Running) return;
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
                       settings_.Language, FontName(), settings_.NewButtons,
-                      LoadDialogDesign(settings_, "Count", "Count", 450, QSize(610, 116)));
+                      LoadDialogDesign(modules_, settings_, "Count", "Count", 450, QSize(610, 116)));
     CentreOver(&dialog, window_);
     Opening(&dialog);
     dialog.exec();
@@ -148,7 +148,8 @@ void DealDialogs::GenCountClick() {
 void DealDialogs::MSpeedClick() {
     // The speed dialog has the plain look or, in the themed design, its own background.
     DialogDesignPictures design;
-    if (settings_.DialogTheme) design = LoadDialogDesign(settings_, "Speed", "Speed", 380, QSize(450, 90));
+    if (settings_.DialogTheme)
+        design = LoadDialogDesign(modules_, settings_, "Speed", "Speed", 380, QSize(450, 90));
     TFormSpeed dialog(
         window_, settings_.Speed, settings_.Language, FontName(), settings_.NewButtons,
         [this](int speed) { settings_.Speed = speed; }, std::move(design));

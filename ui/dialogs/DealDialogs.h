@@ -14,6 +14,7 @@
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/TricksWindow.h"
 #include "ui/modules/CardPictures.h"
+#include "ui/modules/ModuleFiles.h"
 
 class QAction;
 class QMenu;
@@ -28,8 +29,9 @@ class DealDialogs : public QObject {
     Q_OBJECT
   public:
     // Everything given is owned by the window and outlives this object.
+    // The dialog designs come from the modules in `modules`.
     DealDialogs(QWidget* window, Table& table, TSettings& settings, const Geometry& geometry,
-                const QImage& background, IOnlineServices& online);
+                const QImage& background, IOnlineServices& online, ModuleFolders modules);
     ~DealDialogs() override;
 
     // The popup entries "General score" (before `before`), "Discard (F2)" and "Speed" (after `after`),
@@ -71,6 +73,7 @@ class DealDialogs : public QObject {
     const Geometry& geometry_;
     const QImage& background_;
     IOnlineServices& online_;
+    const ModuleFolders modules_;
     QPointer<TFormTorg> auction_;
     QPointer<TFormDiscard> tricks_;
     QAction* genCount_ = nullptr;

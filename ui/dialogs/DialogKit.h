@@ -10,6 +10,7 @@
 
 #include "storage/Settings.h"
 #include "ui/Phrases.h"
+#include "ui/modules/ModuleFiles.h"
 
 class QDialog;
 class QPainter;
@@ -23,6 +24,8 @@ struct DialogContext {
     std::filesystem::path gameFolder;
     // Plays a named sound effect; absent when the window has no sound.
     std::function<void(std::string_view)> playSound;
+    // Where the dialog designs' pictures come from: the window's module folders.
+    ModuleFolders modules;
 
     int Language() const { return settings.Language; }
     QString Text(RowKey row) const;

@@ -97,7 +97,8 @@ void TFormOptions::Changed(OptionChange change) {
 
 void TFormOptions::LoadDesign() {
     // The heading pictures and the themed overlay carry text: they follow the language.
-    design_ = LoadDialogDesign(settings_, "Opt", "Options", kHeadingWidth, QSize(kHeadingWidth, 116));
+    design_ = LoadDialogDesign(host_.modules, settings_, "Opt", "Options", kHeadingWidth,
+                               QSize(kHeadingWidth, 116));
     int top = 64;
     if ((design_.choice == 2 || design_.choice == 3) && !design_.heading.isNull())
         top = design_.heading.height();

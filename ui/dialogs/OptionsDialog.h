@@ -82,6 +82,8 @@ struct OptionsHost {
     std::function<void(const QString& text)> notice;
     // The window sizes the screen can show (index 1..5).
     std::function<bool(int windowMode)> sizeFits;
+    // Where the dialog's design pictures come from.
+    ModuleFolders modules;
 };
 
 class TFormOptions : public QDialog {

@@ -38,7 +38,8 @@ TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const st
     // Heading, picture, the animations under it and the button; drawn smaller
     // where the screen or the window that opens it is not high enough.
     // The heading of the chosen dialog design; its height moves everything under it.
-    design_ = LoadDialogDesign(context_.settings, "TopTen", "TopTen", kPictureW, QSize(450, 90));
+    design_ =
+        LoadDialogDesign(context_.modules, context_.settings, "TopTen", "TopTen", kPictureW, QSize(450, 90));
     headingH_ = kHeadingHeight;
     if (design_.choice == 2 && !design_.heading.isNull()) headingH_ = design_.heading.height();
     if (design_.choice == 3 && !design_.heading.isNull()) headingH_ = design_.heading.height();

@@ -64,12 +64,13 @@ QImage CardPictures::Face(CardCode card) const {
     return slot ? faces[slot] : QImage();
 }
 
-QString ModuleNoticeText(const QString& file, int language) {
-    const RowKey row = FindModuleFile(file).isEmpty() ? Row::CannotFindFile : Row::IncorrectFile;
+QString ModuleNoticeText(const ModuleFolders& folders, const QString& file, int language) {
+    const RowKey row = FindModuleFile(folders, file).isEmpty() ? Row::CannotFindFile : Row::IncorrectFile;
     return Q(Phrase(BuiltInPhrases(), row, language)) + " " + file;
 }
 
-bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& shownNotice) {
+bool LoadFaces(const ModuleFolders& folders, TSettings& settings, Geometry& geometry, CardPictures& pictures,
+               const NoticeFn& shownNotice) {
     // One notice per missing file, however many loaders miss it.
     auto shown = std::make_shared<QStringList>();
     const NoticeFn notice = [shown, shownNotice](const QString& text) {
@@ -82,9 +83,9 @@ bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, 
     const QString module = Q(DeckModule(settings.Deck));
     std::unique_ptr<OpenModule> opened;
     if (!module.isEmpty()) {
-        opened = std::make_unique<OpenModule>(module);
+        opened = std::make_unique<OpenModule>(folders, module);
         if (!opened->IsOpen()) {
-            notice(ModuleNoticeText(module, settings.Language));
+            notice(ModuleNoticeText(folders, module, settings.Language));
             settings.Deck = 0;
             opened.reset();
             ok = false;
@@ -111,26 +112,28 @@ bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, 
     opened.reset();
     geometry =
         GeometryFor(geometry.WindowMode, FullWidthDeck(settings.Deck), geometry.ClientW, geometry.ClientH);
-    return LoadBacks(settings, geometry, pictures, notice) && ok;
+    return LoadBacks(folders, settings, geometry, pictures, notice) && ok;
 }
 
-bool LoadBacks(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& notice) {
+bool LoadBacks(const ModuleFolders& folders, TSettings& settings, Geometry& geometry, CardPictures& pictures,
+               const NoticeFn& notice) {
     if (settings.BackSet < 0 || settings.BackSet > kLastBackSet) settings.BackSet = 0;
     const bool small = geometry.CardSize == 1;
     const bool fullWidth = FullWidthDeck(settings.Deck);
     bool ok = true;
     std::unique_ptr<OpenModule> opened;
     if (!(settings.BackSet == 0 && (fullWidth || small))) {
-        opened = std::make_unique<OpenModule>(kDecksB);
+        opened = std::make_unique<OpenModule>(folders, kDecksB);
         if (!opened->IsOpen()) {
             opened.reset();
             ok = false;
-            if (settings.BackSet != 0 || !fullWidth) notice(ModuleNoticeText(kDecksB, settings.Language));
+            if (settings.BackSet != 0 || !fullWidth)
+                notice(ModuleNoticeText(folders, kDecksB, settings.Language));
             if (!fullWidth) {
                 // The narrow decks live in that very module: back to the classic deck.
                 settings.BackSet = 0;
                 settings.Deck = 0;
-                LoadFaces(settings, geometry, pictures, notice);
+                LoadFaces(folders, settings, geometry, pictures, notice);
                 return false;
             }
             settings.BackSet = 0;
@@ -148,17 +151,17 @@ bool LoadBacks(TSettings& settings, Geometry& geometry, CardPictures& pictures, 
     return ok;
 }
 
-bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, QImage& background,
-                    const NoticeFn& notice) {
+bool LoadBackground(const ModuleFolders& folders, TSettings& settings, const Geometry& geometry, bool themed,
+                    QImage& background, const NoticeFn& notice) {
     const bool large = geometry.WindowMode != 1;
     bool ok = true;
     background = QImage();
     if (themed) {
-        OpenModule graphics(kGraphics);
+        OpenModule graphics(folders, kGraphics);
         if (graphics.IsOpen()) {
             background = graphics.Picture("jpeg", "BGLilu");
         } else {
-            notice(ModuleNoticeText(kGraphics, settings.Language));
+            notice(ModuleNoticeText(folders, kGraphics, settings.Language));
             settings.DialogTheme = false;
             settings.MenuTheme = 0;
             settings.TableTheme = 0;
@@ -179,11 +182,11 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
         if (module.isEmpty()) {
             background = OwnImage("jpeg", name);
         } else {
-            OpenModule opened(module);
+            OpenModule opened(folders, module);
             if (opened.IsOpen()) {
                 background = opened.Picture("jpeg", name);
             } else {
-                notice(ModuleNoticeText(module, settings.Language));
+                notice(ModuleNoticeText(folders, module, settings.Language));
                 settings.BackgroundPicture = 2;
                 settings.BackgroundColour = 0;
                 background = OwnImage("jpeg", Q(BackgroundResourceName(2, 0, large)));
@@ -197,14 +200,14 @@ bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, 
     return ok;
 }
 
-std::array<QImage, 4> DeckPreview(int deck) {
+std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck) {
     std::array<QImage, 4> cards;
     const int suits[4] = {0, 1, 2, 3};
     const int ranks[4] = {11, 12, 13, 14};
     const QString module = Q(DeckModule(deck));
     std::unique_ptr<OpenModule> opened;
     if (!module.isEmpty()) {
-        opened = std::make_unique<OpenModule>(module);
+        opened = std::make_unique<OpenModule>(folders, module);
         if (!opened->IsOpen()) return cards;
     }
     for (int i = 0; i < 4; ++i) {

@@ -12,6 +12,7 @@
 #include "core/Cards.h"
 #include "storage/Settings.h"
 #include "ui/Geometry.h"
+#include "ui/modules/ModuleFiles.h"
 
 namespace quor {
 
@@ -35,17 +36,20 @@ struct CardPictures {
 // The slot of a card code, 0 when it matches none of the 56.
 int FaceSlot(CardCode card);
 
-// Each loader reads what the settings name at the geometry's card size and
-// returns false when it had to fall back (the settings then hold the fallback).
+// Each loader reads what the settings name at the geometry's card size, from
+// the modules in `folders`, and returns false when it had to fall back (the
+// settings then hold the fallback).
 // LoadFaces also recomputes the card size for the deck's width and finishes
 // with LoadBacks.
-bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& notice);
-bool LoadBacks(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& notice);
+bool LoadFaces(const ModuleFolders& folders, TSettings& settings, Geometry& geometry, CardPictures& pictures,
+               const NoticeFn& notice);
+bool LoadBacks(const ModuleFolders& folders, TSettings& settings, Geometry& geometry, CardPictures& pictures,
+               const NoticeFn& notice);
 // Themed: "BGLilu" from the graphics module. Background picture 0 leaves the
 // image null (the window colour shows). Outside window size 1 the picture is
 // stretched to the client size.
-bool LoadBackground(TSettings& settings, const Geometry& geometry, bool themed, QImage& background,
-                    const NoticeFn& notice);
+bool LoadBackground(const ModuleFolders& folders, TSettings& settings, const Geometry& geometry, bool themed,
+                    QImage& background, const NoticeFn& notice);
 
 // The back of the coming deal: the day's back (Monday 1 .. Sunday 7), back 7
 // when always one is wanted, and for back sets 8..11 a random one of ten.
@@ -55,11 +59,11 @@ int ChooseBack(const TSettings& settings, QDate today, const std::function<int(i
 // The preview of a deck in the options dialog: jack of hearts, queen of
 // diamonds, king of clubs and ace of spades in the small size; null images
 // when the deck's module is missing.
-std::array<QImage, 4> DeckPreview(int deck);
+std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck);
 
 // The notice for a module that cannot be used: phrase A93 ("Can`t find the
 // file") + " " + the file name when it is missing, phrase A92 ("The incorrect
 // file") + " " + the name when it is there but damaged.
-QString ModuleNoticeText(const QString& file, int language);
+QString ModuleNoticeText(const ModuleFolders& folders, const QString& file, int language);
 
 } // namespace quor

@@ -28,9 +28,10 @@ int DialogDesignChoice(const TSettings& settings) {
     return 1;
 }
 
-bool ChooseDialogDesign(TSettings& settings, int choice, const NoticeFn& notice) {
-    if (choice >= 2 && choice <= 4 && OpenModule(kGraphics).Picture("png", "GIcon48Opt").isNull()) {
-        notice(ModuleNoticeText(kGraphics, settings.Language));
+bool ChooseDialogDesign(const ModuleFolders& folders, TSettings& settings, int choice,
+                        const NoticeFn& notice) {
+    if (choice >= 2 && choice <= 4 && OpenModule(folders, kGraphics).Picture("png", "GIcon48Opt").isNull()) {
+        notice(ModuleNoticeText(folders, kGraphics, settings.Language));
         settings.MenuTheme = 0;
         settings.TableTheme = 0;
         settings.DialogTheme = false;
@@ -61,13 +62,14 @@ DialogIconAnimation IconAnimationOf(const QString& use) {
     return it == kTable.end() ? DialogIconAnimation{} : it->second;
 }
 
-DialogDesignPictures LoadDialogDesign(TSettings& settings, const QString& dialog, const QString& titleWord,
-                                      int headingWidth, QSize ribbon, bool secondOverlay) {
+DialogDesignPictures LoadDialogDesign(const ModuleFolders& folders, TSettings& settings,
+                                      const QString& dialog, const QString& titleWord, int headingWidth,
+                                      QSize ribbon, bool secondOverlay) {
     DialogDesignPictures d;
     d.choice = DialogDesignChoice(settings);
     const QString code = LanguageCode(settings);
     if (d.choice == 4) {
-        OpenModule graphics(kGraphics);
+        OpenModule graphics(folders, kGraphics);
         d.background = graphics.Picture("jpeg", "GForm" + dialog);
         if (d.background.isNull()) {
             settings.DialogTheme = false;
@@ -82,12 +84,12 @@ DialogDesignPictures LoadDialogDesign(TSettings& settings, const QString& dialog
         }
     }
     if (d.choice == 2) {
-        d.heading = LoadModulePicture("png", titleWord + code, kGraphics);
+        d.heading = LoadModulePicture(folders, "png", titleWord + code, kGraphics);
         if (d.heading.isNull()) d.choice = 1;
     } else if (d.choice == 3) {
         d.heading = OwnImage("png", QString("GLenta%1x%2").arg(ribbon.width()).arg(ribbon.height()));
-        d.headingOverlay =
-            LoadModulePicture("png", "GForm" + dialog + (secondOverlay ? "L" : "") + code, kGraphics);
+        d.headingOverlay = LoadModulePicture(folders, "png",
+                                             "GForm" + dialog + (secondOverlay ? "L" : "") + code, kGraphics);
         if (d.heading.isNull()) d.choice = 1;
     }
     if (d.choice == 1) d.heading = OwnImage("png", QString("GCap%1").arg(headingWidth));

@@ -17,10 +17,11 @@ namespace quor {
 
 // Choice 1 plain, 2 DialogStyle 1, 3 DialogStyle 3, 4 themed.
 int DialogDesignChoice(const TSettings& settings);
-// Choosing 2..4 first checks the graphics module ("GIcon48Opt"); when it
+// Choosing 2..4 first checks the graphics module ("GIcon48Opt") in `folders`; when it
 // cannot be read the notice names the module, menu, table and dialog designs
 // return to 1 and the result is false.
-bool ChooseDialogDesign(TSettings& settings, int choice, const NoticeFn& notice);
+bool ChooseDialogDesign(const ModuleFolders& folders, TSettings& settings, int choice,
+                        const NoticeFn& notice);
 
 // The animated icon of a themed dialog: position, frames and tick.
 struct DialogIconAnimation {
@@ -43,13 +44,15 @@ struct DialogDesignPictures {
     QImage iconStrip;      // themed
 };
 
-// Loads what a dialog of the given design needs. `dialog` is its module name
+// Loads what a dialog of the given design needs from the graphics module in
+// `folders`. `dialog` is its module name
 // ("Opt"), `titleWord` the word of its style-1 heading ("History"),
 // `headingWidth` the width of its plain heading, `ribbon` its ribbon size.
 // A themed dialog whose background cannot be read switches the dialogs to
 // the plain design (DialogTheme off, DialogStyle 2).
-DialogDesignPictures LoadDialogDesign(TSettings& settings, const QString& dialog, const QString& titleWord,
-                                      int headingWidth, QSize ribbon, bool secondOverlay = false);
+DialogDesignPictures LoadDialogDesign(const ModuleFolders& folders, TSettings& settings,
+                                      const QString& dialog, const QString& titleWord, int headingWidth,
+                                      QSize ribbon, bool secondOverlay = false);
 
 // A heading picture drawn across a wider dialog: ends and middle unchanged,
 // the band between them longer.

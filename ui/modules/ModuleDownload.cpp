@@ -112,9 +112,9 @@ DownloadResult DownloadModule(int which, const QString& location, const QString&
     return result;
 }
 
-bool DownloadButtonEnabled(int which) {
+bool DownloadButtonEnabled(const ModuleFolders& folders, int which) {
     const QString file = QString::fromStdString(DownloadFileName(which));
-    return !file.isEmpty() && !ModuleBesideGame(file);
+    return !file.isEmpty() && !ModuleBesideGame(folders, file);
 }
 
 } // namespace quor

@@ -8,6 +8,8 @@
 
 namespace quor {
 
+struct ModuleFolders;
+
 // The address a fresh settings record downloads from.
 QString DefaultDownloadLocation();
 // The path under the download location: "/downloads/viruz/cards/" + file name.
@@ -34,6 +36,6 @@ DownloadResult DownloadModule(int which, const QString& location, const QString&
                               const DownloadProgress& progress = {});
 
 // A download button is enabled only while its file is missing beside the game.
-bool DownloadButtonEnabled(int which);
+bool DownloadButtonEnabled(const ModuleFolders& folders, int which);
 
 } // namespace quor

@@ -13,14 +13,8 @@ namespace quor {
 
 namespace {
 
-ModuleFolders& Folders() {
-    static ModuleFolders folders{QString(), InstalledModuleFolder()};
-    return folders;
-}
-
-QStringList SearchFolders() {
+QStringList SearchFolders(const ModuleFolders& f) {
     QStringList folders;
-    const ModuleFolders& f = Folders();
     if (!f.gameFolder.isEmpty()) {
         folders << f.gameFolder;
         folders << QDir(f.gameFolder).absoluteFilePath("..");
@@ -34,20 +28,7 @@ QString Existing(const QString& folder, const QString& name) {
     return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
-int NextRoot() {
-    static int counter = 0;
-    return ++counter;
-}
-
 } // namespace
-
-void SetModuleFolders(const ModuleFolders& folders) {
-    Folders() = folders;
-}
-
-const ModuleFolders& CurrentModuleFolders() {
-    return Folders();
-}
 
 QString InstalledModuleFolder() {
 #ifdef QUOR_MODULE_DIR
@@ -57,16 +38,16 @@ QString InstalledModuleFolder() {
 #endif
 }
 
-QString FindModuleFile(const QString& name) {
-    for (const QString& folder : SearchFolders()) {
+QString FindModuleFile(const ModuleFolders& folders, const QString& name) {
+    for (const QString& folder : SearchFolders(folders)) {
         const QString path = Existing(folder, name);
         if (!path.isEmpty()) return path;
     }
     return {};
 }
 
-bool ModuleBesideGame(const QString& name) {
-    const QString game = Folders().gameFolder;
+bool ModuleBesideGame(const ModuleFolders& folders, const QString& name) {
+    const QString& game = folders.gameFolder;
     if (game.isEmpty()) return false;
     return !Existing(game, name).isEmpty() || !Existing(QDir(game).absoluteFilePath(".."), name).isEmpty();
 }
@@ -75,14 +56,16 @@ bool ModuleFileSound(const QByteArray& bytes) {
     return ModuleFileIntact(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-OpenModule::OpenModule(const QString& name) : name_(name) {
-    const QString file = FindModuleFile(name);
+OpenModule::OpenModule(const ModuleFolders& folders, const QString& name) : name_(name) {
+    const QString file = FindModuleFile(folders, name);
     if (file.isEmpty()) return;
     // The loader trusts every offset in the file: it only ever sees bytes
     // that passed the check, and the same bytes stay registered.
     const std::optional<std::string> bytes = ReadWholeFile(file.toStdString(), kMaxModuleBytes);
     if (bytes) bytes_ = QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-    const QString root = "/module" + QString::number(NextRoot());
+    // The object's address names the root: unique among the modules open at
+    // the same time, and each is unregistered before its address is reused.
+    const QString root = "/module" + QString::number(reinterpret_cast<quintptr>(this), 16);
     if (bytes && ModuleFileSound(bytes_) &&
         QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root))
         root_ = root;
@@ -108,9 +91,10 @@ QByteArray OpenModule::Data(const QString& type, const QString& name) const {
     return file.readAll();
 }
 
-QImage LoadModulePicture(const QString& type, const QString& name, const QString& module) {
+QImage LoadModulePicture(const ModuleFolders& folders, const QString& type, const QString& name,
+                         const QString& module) {
     if (module.isEmpty()) return OwnImage(type, name);
-    return OpenModule(module).Picture(type, name);
+    return OpenModule(folders, module).Picture(type, name);
 }
 
 } // namespace quor

@@ -9,20 +9,19 @@
 namespace quor {
 
 // Where modules are looked for: the game folder, the folder one up, then the
-// folder the game was installed with (empty: none).
+// folder the game was installed with (empty: none). Each window carries its
+// own, so two windows of different game folders read their own modules.
 struct ModuleFolders {
     QString gameFolder;
     QString installedFolder;
 };
-void SetModuleFolders(const ModuleFolders& folders);
-const ModuleFolders& CurrentModuleFolders();
 // The data folder the build installed the modules in.
 QString InstalledModuleFolder();
 
 // The path of the module file, or empty when it is in none of the folders.
-QString FindModuleFile(const QString& name);
+QString FindModuleFile(const ModuleFolders& folders, const QString& name);
 // True while the file is in the game folder or one up (where downloads go).
-bool ModuleBesideGame(const QString& name);
+bool ModuleBesideGame(const ModuleFolders& folders, const QString& name);
 
 // The module file passes the same check as `quor-cli resources`: every
 // offset the resource loader would follow stays inside the file.
@@ -33,7 +32,7 @@ class OpenModule {
     // Opens the module, or stays closed (IsOpen false) when it is missing or
     // damaged. The file is read and checked whole, and the loader is given
     // the checked bytes, never the file itself.
-    explicit OpenModule(const QString& name);
+    OpenModule(const ModuleFolders& folders, const QString& name);
     ~OpenModule();
     OpenModule(const OpenModule&) = delete;
     OpenModule& operator=(const OpenModule&) = delete;
@@ -54,6 +53,7 @@ class OpenModule {
 };
 
 // One picture from a module, or from the own resources when `module` is empty.
-QImage LoadModulePicture(const QString& type, const QString& name, const QString& module);
+QImage LoadModulePicture(const ModuleFolders& folders, const QString& type, const QString& name,
+                         const QString& module);
 
 } // namespace quor

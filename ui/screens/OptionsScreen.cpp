@@ -30,8 +30,9 @@ void OptionsScreen::ShowOptionNotice(const QString& text) {
 OptionsHost OptionsScreen::MakeOptionsHost() {
     OptionsHost host;
     host.changed = [this](OptionChange change) { OptionChanged(change); };
-    host.filePresent = [](const std::string& file) {
-        return !FindModuleFile(QString::fromStdString(file)).isEmpty();
+    host.modules = host_.Modules();
+    host.filePresent = [this](const std::string& file) {
+        return !FindModuleFile(host_.Modules(), QString::fromStdString(file)).isEmpty();
     };
     host.openSpeed = [this](QWidget*) { host_.Dialogs().MSpeedClick(); };
     host.notice = [this](const QString& text) { ShowOptionNotice(text); };
@@ -42,7 +43,7 @@ OptionsHost OptionsScreen::MakeOptionsHost() {
         const QSize size = s->size();
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
-    host.deckPreview = [](int deck) { return DeckPreview(deck); };
+    host.deckPreview = [this](int deck) { return DeckPreview(host_.Modules(), deck); };
     host.cardSize = [this](int mode) {
         const QSize full = host_.FullScreenClientArea();
         const Geometry g =

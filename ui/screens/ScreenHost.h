@@ -14,6 +14,7 @@
 #include "ui/Phrases.h"
 #include "ui/dialogs/DialogKit.h"
 #include "ui/modules/CardPictures.h"
+#include "ui/modules/ModuleFiles.h"
 
 class QWidget;
 
@@ -64,6 +65,8 @@ class ScreenHost {
 
     // What a changed setting asks of the whole window.
     virtual const std::filesystem::path& GameFolder() const = 0;
+    // Where the window's companion modules are looked for.
+    virtual const ModuleFolders& Modules() const = 0;
     // Renames every text of the window and its open dialogs.
     virtual void ApplyLanguage(bool firstTime) = 0;
     // Window size 1..5 (2 full screen).

@@ -48,12 +48,12 @@ TableScreen::TableScreen(ScreenHost& host)
 }
 
 void TableScreen::LoadFaces(Geometry& geometry, const NoticeFn& notice) {
-    quor::LoadFaces(host_.Settings(), geometry, deckPictures_, notice);
+    quor::LoadFaces(host_.Modules(), host_.Settings(), geometry, deckPictures_, notice);
     cards_.SetGeometry(geometry);
 }
 
 void TableScreen::LoadBacks(Geometry& geometry, const NoticeFn& notice) {
-    quor::LoadBacks(host_.Settings(), geometry, deckPictures_, notice);
+    quor::LoadBacks(host_.Modules(), host_.Settings(), geometry, deckPictures_, notice);
 }
 
 DeckPictures TableScreen::Deck() {

@@ -54,9 +54,9 @@ QString TSoundPlayer::VoiceResourceName(CardCode code, int language) {
     return face + "Voice" + kVoiceLanguages[language];
 }
 
-bool TSoundPlayer::SpeakCard(CardCode code, int language) {
+bool TSoundPlayer::SpeakCard(const ModuleFolders& folders, CardCode code, int language) {
     // Opened once and kept for the rest of the run.
-    if (!voice_ || !voice_->IsOpen()) voice_ = std::make_unique<OpenModule>(VoiceModuleName());
+    if (!voice_ || !voice_->IsOpen()) voice_ = std::make_unique<OpenModule>(folders, VoiceModuleName());
     if (!voice_->IsOpen()) return false;
     const QString name = VoiceResourceName(code, language);
     if (name.isEmpty()) return true;

@@ -12,6 +12,7 @@
 namespace quor {
 
 class OpenModule;
+struct ModuleFolders;
 
 class TSoundPlayer {
   public:
@@ -26,7 +27,7 @@ class TSoundPlayer {
     void PlaySoundEffect(const QString& name, bool wait, bool enabled);
     // The card's name in the language (0..9); false when the voice module is
     // in none of the module folders. Once opened the module stays open.
-    bool SpeakCard(CardCode code, int language);
+    bool SpeakCard(const ModuleFolders& folders, CardCode code, int language);
 
     // Writes the song to its temporary file (rewriting one left behind) and
     // prepares the synthesiser. False when the file cannot be written.
