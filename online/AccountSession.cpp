@@ -112,6 +112,7 @@ bool AccountSession::RegisterRatingSeries(IOnlinePrompts& prompts) {
 }
 
 bool AccountSession::SettleRatingSeries(long long balance, long long newTotal, IOnlinePrompts& prompts) {
+    settlementSaved_ = false;
     if (mode_ != AccountMode::Rated) return false;
     const long long cycleDeals = game_.KonL;
     const TJexGame local = game_;
@@ -123,6 +124,7 @@ bool AccountSession::SettleRatingSeries(long long balance, long long newTotal, I
             const Settlement s = SettledRecord(read, cycleDeals, balance, newTotal);
             saved = client_.SaveGame(user_.Nick, user_.Pw, s.record);
             if (saved) {
+                settlementSaved_ = true;
                 game_ = s.record;
                 closed = s.closesCycle;
             } else {

@@ -35,6 +35,8 @@ class AccountSession {
     long long ClubMembers() const { return clubMembers_; }
     long long RatingPlace() const { return ratingPlace_; }
     bool RatingSeriesRunning() const { return seriesRunning_; }
+    // The last settlement reached the service (false also when none was tried).
+    bool LastSettlementSaved() const { return settlementSaved_; }
     ServiceClient& Client() { return client_; }
 
     // `profile` carries nick, password, city, country keys, sex and e-mail.
@@ -75,6 +77,7 @@ class AccountSession {
     long long clubMembers_ = -1;
     long long ratingPlace_ = -1;
     bool seriesRunning_ = false;
+    bool settlementSaved_ = false;
 };
 
 } // namespace quor::online

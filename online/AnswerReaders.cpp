@@ -56,6 +56,10 @@ bool HasToken(std::string_view answer, std::string_view token) {
     return token.size() == 2 && answer.find(token) != std::string_view::npos;
 }
 
+bool HasTokenOutsideRecords(std::string_view answer, std::string_view token) {
+    return HasToken(answer.substr(0, answer.find('$')), token);
+}
+
 std::optional<long long> NumberAfterLastDollar(std::string_view answer) {
     const std::size_t at = answer.rfind('$');
     if (at == std::string_view::npos) return std::nullopt;

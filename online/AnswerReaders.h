@@ -13,6 +13,9 @@ namespace quor::online {
 
 // "ok", "is" or "no" anywhere, by neighbouring characters.
 bool HasToken(std::string_view answer, std::string_view token);
+// The token before the first "$" only: a refusal is never inside a record,
+// where a word such as "Unknown" would otherwise read as "no".
+bool HasTokenOutsideRecords(std::string_view answer, std::string_view token);
 // The digits right after the last "$"; nullopt without a "$" or a digit.
 std::optional<long long> NumberAfterLastDollar(std::string_view answer);
 // The number between the first "$" and the next "$" (or the end).

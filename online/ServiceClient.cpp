@@ -108,7 +108,7 @@ bool ServiceClient::ReadUser(const std::string& nick, const std::string& passwor
     user.Pw = password;
     const HttpReply r =
         Post(addresses_.account, FormStyle::List, {{"nick", nick}, {"pw", password}, {"label0", "0"}});
-    if (!r.ok || HasToken(r.body, "no")) return false;
+    if (!r.ok || HasTokenOutsideRecords(r.body, "no")) return false;
     const std::vector<std::string> w = RecordWords(r.body);
     // An answer without a record is not an account.
     if (w.empty()) return false;
@@ -194,7 +194,7 @@ long long ServiceClient::ReadUserCount() {
 
 std::optional<long long> ServiceClient::ReadBalance(const std::string& nick) {
     const HttpReply r = Post(addresses_.account, FormStyle::List, {{"nick", nick}, {"labeljexread", "0"}});
-    if (!r.ok || HasToken(r.body, "no")) return std::nullopt;
+    if (!r.ok || HasTokenOutsideRecords(r.body, "no")) return std::nullopt;
     return NumberAfterFirstDollar(r.body);
 }
 
@@ -206,7 +206,7 @@ bool ServiceClient::AddBalance(const std::string& nick, const std::string& passw
 
 std::optional<TInfo14> ServiceClient::ReadInfo(const std::string& nick) {
     const HttpReply r = Post(addresses_.account, FormStyle::List, {{"nick", nick}, {"labelinforead", "0"}});
-    if (!r.ok || HasToken(r.body, "no")) return std::nullopt;
+    if (!r.ok || HasTokenOutsideRecords(r.body, "no")) return std::nullopt;
     const std::vector<std::string> w = TildeWords(r.body);
     if (w.empty()) return std::nullopt;
     TInfo14 i;

@@ -22,6 +22,13 @@ TEST(AnswerReaders, Tokens) {
         EXPECT_EQ(HasToken(c.answer, c.token), c.found) << c.answer << " / " << c.token;
 }
 
+TEST(AnswerReaders, ARefusalIsNeverInsideARecord) {
+    EXPECT_TRUE(HasTokenOutsideRecords("no", "no"));
+    EXPECT_FALSE(HasTokenOutsideRecords("$Tver Unknown M$", "no"));
+    EXPECT_TRUE(HasTokenOutsideRecords("no$Tver$", "no"));
+    EXPECT_FALSE(HasTokenOutsideRecords("", "no"));
+}
+
 TEST(AnswerReaders, NumberAfterLastDollar) {
     struct Case {
         const char* answer;

@@ -58,6 +58,10 @@ TEST_F(ClientFixture, ReadUserFillsTheTwelveWords) {
     EXPECT_EQ(u.R06, 0);
     web.Answer("no");
     EXPECT_FALSE(client.ReadUser("Ann", "pass", u));
+    // "no" inside a record is part of a word, not a refusal.
+    web.Answer("$Quor Unknown 1-000 M # 00.00.0000 # # # 0 0 0$");
+    ASSERT_TRUE(client.ReadUser("Ann", "pass", u));
+    EXPECT_EQ(u.Country1, "Unknown");
     web.Answer("");
     EXPECT_FALSE(client.ReadUser("Ann", "pass", u));
 }

@@ -7,13 +7,13 @@
 
 namespace quor::cli {
 
-int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
-    static const std::map<std::string, Command> commands = {
+int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, const CommandTable& more) {
+    CommandTable commands = {
         {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
         {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
         {"play-series", RunPlaySeries}, {"resources", RunResources},
     };
+    commands.insert(more.begin(), more.end());
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";
         for (const auto& [name, command] : commands) err << ' ' << name;

@@ -3,7 +3,9 @@
 // and stdin, writes one JSON object or its report to out, and returns the exit
 // status; a malformed input is reported on err with a non-zero status.
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,12 @@ namespace quor::cli {
 
 using Args = std::vector<std::string>;
 
-int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
+using CommandTable = std::map<std::string, Command>;
+
+// `more`: the commands of the build's optional parts (those that need Qt).
+int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err,
+        const CommandTable& more = {});
 
 int RunAuction(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunScore(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
