@@ -34,6 +34,8 @@ class ServiceClient {
   public:
     ServiceClient(IWebClient& web, const ServiceAddresses& addresses) : web_(web), addresses_(addresses) {}
     const ServiceAddresses& Addresses() const { return addresses_; }
+    // The service configuration may move the account, records and statistics services.
+    void SetAddresses(const ServiceAddresses& addresses) { addresses_ = addresses; }
     IWebClient& Web() { return web_; }
     // The last request found nothing listening at its address.
     bool LastRefused() const { return lastRefused_; }
