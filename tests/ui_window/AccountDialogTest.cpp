@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "ModalCloser.h"
+#include "TestService.h"
 #include "online/Credentials.h"
 #include "ui/online/AccountDialog.h"
 
@@ -20,27 +20,7 @@ using namespace quor;
 using online::FieldKind;
 using online::Lamp;
 
-namespace {
-
-// A quor-service of its own on a free port, stopped at the end.
-struct TestService {
-    QTemporaryDir dir;
-    QProcess process;
-    QString url;
-    TestService() {
-        process.start(QUOR_SERVICE, {"--port", "0", "--data", dir.path(), "--game-port-base", "0"});
-        process.waitForReadyRead(10000);
-        const QString line = QString::fromUtf8(process.readLine());
-        const int at = line.indexOf("http://");
-        url = line.mid(at, line.indexOf(',', at) - at);
-    }
-    ~TestService() {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-};
-
-} // namespace
+using quor::testing::TestService;
 
 class AccountDialogTest : public QObject {
     Q_OBJECT

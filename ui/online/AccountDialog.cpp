@@ -190,7 +190,8 @@ QString TFAcc1::StarName() const {
 }
 
 void TFAcc1::Notice(const QString& text) {
-    NoticeBox box(this, Text(RowA(18)), Text(RowA(26)), text, QString(), QString());
+    NoticeBox box(this, Text(RowA(18)), Text(RowA(26)), text, QString(), QString(),
+                  context_.settings.NewButtons);
     box.exec();
 }
 

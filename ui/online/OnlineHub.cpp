@@ -22,7 +22,7 @@ class OnlineHub::WindowPrompts : public IOnlinePrompts {
         if (hub_.hooks_.wait) hub_.hooks_.wait(milliseconds);
     }
     void BusyCursor(bool busy) override {
-        if (hub_.hooks_.busy) hub_.hooks_.busy(busy);
+        if (hub_.hooks_.cursor) hub_.hooks_.cursor(busy);
     }
 
   private:

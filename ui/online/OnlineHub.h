@@ -23,8 +23,9 @@ struct OnlineWindowHooks {
     std::function<void(const QString&)> notice;
     std::function<bool(const QString&)> askYesNo;
     std::function<void(const QString&)> playSound;
-    std::function<void(int)> wait;  // paints, takes no input
-    std::function<void(bool)> busy; // a request is running
+    std::function<void(int)> wait;    // paints, takes no input
+    std::function<void(bool)> busy;   // a request is running: the game waits
+    std::function<void(bool)> cursor; // the busy cursor of a counter's report
 };
 
 class OnlineHub {
