@@ -18,6 +18,7 @@
 
 #include "online/Countries.h"
 #include "ui/NoticeBox.h"
+#include "ui/online/PassportDialog.h"
 
 namespace quor {
 namespace {
@@ -32,24 +33,6 @@ QString Q(const std::string& s) {
 
 std::string S(const QString& s) {
     return s.toStdString();
-}
-
-// A round lamp of 24 pixels: red, yellow or green.
-QPixmap LampPicture(Lamp lamp) {
-    QPixmap picture(24, 24);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = lamp == Lamp::Red      ? QColor(0xD0, 0x20, 0x20)
-                          : lamp == Lamp::Yellow ? QColor(0xE8, 0xC0, 0x10)
-                                                 : QColor(0x20, 0xB0, 0x30);
-    QRadialGradient shine(9, 9, 12);
-    shine.setColorAt(0, colour.lighter(170));
-    shine.setColorAt(1, colour);
-    p.setBrush(shine);
-    p.setPen(QPen(colour.darker(160), 1.5));
-    p.drawEllipse(QRectF(2, 2, 20, 20));
-    return picture;
 }
 
 // The account's star: red logged out, yellow logged in, green playing for the rating.
@@ -307,7 +290,7 @@ void TFAcc1::CreateClick() {
     profile.Country2 =
         online::CountryCode(continent_->currentIndex() + 1, std::max(0, country_->currentIndex()));
     profile.Country1 = online::CountryKey(profile.Country2);
-    profile.Sex = female_->isChecked() ? "W" : "M";
+    profile.Sex.assign(1, female_->isChecked() ? 'W' : 'M');
     const online::RegisterOutcome outcome =
         hub_.Session().Create(profile, rating_->isChecked(), S(QDate::currentDate().toString("dd.MM.yyyy")));
     switch (outcome) {

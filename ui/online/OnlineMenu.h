@@ -3,6 +3,7 @@
 // roster entry, and the start of a series for the global rating.
 
 #include <QString>
+#include <QTimer>
 
 #include "ui/screens/ScreenHost.h"
 
@@ -16,6 +17,16 @@ class OnlineMenu {
 
     // The account picture ("ImAc"): the account dialog without the rating box.
     QPushButton* AccountPicture() const { return picture_; }
+    // The chat entry, and the news and chat notices shown while something new waits.
+    QPushButton* ChatButton() const { return chat_; }
+    // The world shortcut: the world top ten, or the notice of paused lists.
+    QPushButton* WorldButton() const { return world_; }
+    QPushButton* NewsNotice() const { return newsNotice_; }
+    QPushButton* ChatNotice() const { return chatNotice_; }
+    // TimerCal, every second: the news and chat checks.
+    void TimerCalTimer();
+    void OpenChatWindow();
+    void OpenNews();
     void Show();
     void Hide();
     // While logged in outside the network club, the fifth entry is the account's.
@@ -33,8 +44,17 @@ class OnlineMenu {
 
   private:
     void AccountChanged();
+    void ShowNotices();
     ScreenHost& host_;
     QPushButton* picture_ = nullptr;
+    QPushButton* chat_ = nullptr;
+    QPushButton* world_ = nullptr;
+    int worldSource_ = 1;
+    QPushButton* newsNotice_ = nullptr;
+    QPushButton* chatNotice_ = nullptr;
+    QTimer timerCal_;
+    bool chatOpen_ = false;
+    bool shown_ = false;
 };
 
 } // namespace quor
