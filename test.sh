@@ -26,7 +26,7 @@ cmake --build build-asan-ui -j "$jobs" --target quor_window_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan-ui -L window -j "$jobs" --output-on-failure --timeout 900
 
-# clang and libFuzzer, Qt-free layers only; QUOR_FUZZ_SECONDS per target (9 targets).
+# clang and libFuzzer, Qt-free layers only; QUOR_FUZZ_SECONDS per target (10 targets).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUOR_QT_FREE_ONLY=ON -DQUOR_FUZZ=ON -DQUOR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target quor_fuzzers

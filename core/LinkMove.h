@@ -17,7 +17,8 @@ struct LinkMove {
         Gather,       // "hslit"
         Deck,         // the host's deck: text
         ServerDeck,   // the tournament server's deck: text
-        RelayOnly,    // a client's frame the host only passes on
+        RelayOnly,    // a step only the host makes, arriving from a client
+        Interrupted,  // the other copies are gone: value is Table::Interruption
     };
     Kind kind = Kind::Call;
     int value = 0;

@@ -133,8 +133,26 @@ class Table {
     // What arrives from other copies, applied with sending off. While the table
     // is inside a view call it is queued and applied in order afterwards (the
     // host's closing of the summary, which only closes a window, at once).
-    // Moves that do not fit the state are dropped.
+    // Moves that do not fit the state are dropped and counted. A client's
+    // frame at the host is checked before it is relayed: the connection's role
+    // must be the one due, and a refused frame never reaches the other copies.
     void Receive(LinkMove move);
+    // Frames from other copies refused so far (malformed, out of turn, illegal).
+    int RefusedMoves() const { return refused_; }
+
+    // The names of the four roles of a direct table (host first), as the
+    // seating messages carry them; shown at the places of the roles' seats.
+    void SetRoleNames(const OneBased<std::string, 4>& namesByRole);
+
+    // The other copies are gone: a lost connection (ignored once the series
+    // may be left) or the host's "abort". The table ends with its notice.
+    // Inside a view call the dialogs close at once and the rest follows.
+    enum class Interruption : Byte { LostConnection, Abort };
+    void Interrupt(Interruption cause);
+    // Whether that would end the table now (else the series goes on to its end).
+    bool InterruptionEndsTable(Interruption cause) const;
+    // The last series ended by an interruption.
+    bool WasInterrupted() const { return interrupted_; }
 
   private:
     friend class TableTestAccess;
@@ -167,6 +185,10 @@ class Table {
     void ApplyCall(int seat, int code, PlayerKind by);
     void ApplyCard(int place, int slot, PlayerKind by);
     void ApplyLinkMove(const LinkMove& move);
+    // At the host: whether a client's frame may be applied and relayed.
+    MoveRefusal CheckClientFrame(const LinkMove& move) const;
+    void ApplyInterruption(Interruption cause);
+    void ShowRoleNames();
     void DrainQueue();
     void ReportFault(const std::string& what);
 
@@ -174,6 +196,12 @@ class Table {
     void PlayCard(int place, int slot, bool announce);
     void GatherTrick();
     bool MayGatherHere() const;
+    // The lead after a closed auction: the place after the declarer.
+    void OpenPlay();
+    // A move that arrives before this copy's driver has taken the step it follows.
+    void CatchUpWithDriver(const LinkMove& move);
+    // The deal number that turns the first caller and ends a session of four.
+    int SessionDealNo() const;
     void OpenAuctionHere();
     void LoadPlayerTotals(bool& failed);
     void GiveOutDeck();
@@ -206,6 +234,10 @@ class Table {
     ComputerSeatPlayer computer_;
     OneBased<ISeatPlayer*, 4> players_;
     bool computerAtOwnSeat_ = false;
+
+    OneBased<std::string, 4> roleNames_;
+    int refused_ = 0;
+    bool interrupted_ = false;
 
     int busy_ = 0; // depth of the table's operations under way
     bool draining_ = false;

@@ -140,6 +140,7 @@ void Table::StartDeal(bool continuing) {
     }
 
     FillSeatRotation();
+    ShowRoleNames();
     if (g_.IsLocalTable()) {
         g_.NetRole = kNoNetRole;
         for (int p = 1; p <= 3; ++p) g_.PlaceNames[p] = "PC";
@@ -172,7 +173,7 @@ void Table::StartDeal(bool continuing) {
     g_.AuctionStage = kAuctionWaiting;
 
     // The deal's first caller turns round the table seat by seat.
-    g_.Phase = static_cast<Byte>(PlaceOfSeat(g_.DealNo % 4 + 1));
+    g_.Phase = static_cast<Byte>(PlaceOfSeat(SessionDealNo() % 4 + 1));
 
     g_.AuctionOver = 0;
     g_.LastCalls.Fill(0);

@@ -10,6 +10,31 @@
 
 namespace quor {
 
+int Table::SessionDealNo() const {
+    // The copies of a direct table count the deals of their series alike; the
+    // players' own deal counts may differ, and would part them on the first
+    // caller and the end of the session.
+    return g_.IsNetworkTable() ? g_.SeriesDeals : g_.DealNo;
+}
+
+void Table::OpenPlay() {
+    const int leader = NextSeat(g_.Declarer);
+    g_.Phase = PlayPhaseOf(leader);
+    g_.TrickLeader = static_cast<Byte>(leader);
+    g_.TrickOpener = static_cast<Byte>(leader);
+    RestartMoveClock(leader);
+}
+
+void Table::CatchUpWithDriver(const LinkMove& move) {
+    if (!g_.Running) return;
+    // The sender's table has already taken the step this copy's next tick
+    // would take: the lead after the auction, the booking of a finished deal.
+    if (move.kind == LinkMove::Kind::Card && g_.Phase == kPhaseAuctionClosed && g_.Contract != 0) OpenPlay();
+    if ((move.kind == LinkMove::Kind::Deck || move.kind == LinkMove::Kind::ServerDeck) &&
+        g_.Phase == kPhaseAllGathered)
+        EndOfDeal();
+}
+
 bool Table::MayGatherHere() const {
     return g_.IsTournamentTable() ? g_.TourneySeat == 1 : (g_.IsLocalTable() || g_.IsHost());
 }
@@ -36,17 +61,13 @@ void Table::Timer1Timer() {
         controls_.Button7.caption = Caption::NextGame;
         for (int p = 1; p <= 4; ++p) seams_.view.DrawHand(p, true);
         g_.Phase = kPhaseDealOver;
-        g_.ExitAllowed = g_.IsLocalTable() ? 1 : (g_.DealNo % 4 == 0 ? 1 : 0);
+        g_.ExitAllowed = g_.IsLocalTable() ? 1 : (SessionDealNo() % 4 == 0 ? 1 : 0);
         ApplySeriesRules(true);
         return;
     }
 
     if (g_.Phase == kPhaseAuctionClosed) {
-        const int leader = NextSeat(g_.Declarer);
-        g_.Phase = PlayPhaseOf(leader);
-        g_.TrickLeader = static_cast<Byte>(leader);
-        g_.TrickOpener = static_cast<Byte>(leader);
-        RestartMoveClock(leader);
+        OpenPlay();
         return;
     }
 
@@ -108,7 +129,7 @@ void Table::ApplySeriesRules(bool allPassed) {
     b7.caption = Caption::NextGame;
     b8.caption = Caption::ExitToMenu;
     b7.visible = b8.visible = true;
-    const bool sessionEnd = g_.DealNo % 4 == 0;
+    const bool sessionEnd = SessionDealNo() % 4 == 0;
     // The button comes on after the pause that lets the other copies catch up.
     int delayedButton7 = 0;
 

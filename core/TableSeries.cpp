@@ -17,6 +17,8 @@ void Table::StartSeries(const SeriesStart& start) {
     g_.TourneyGame = 0;
     g_.AwaitingFirstDeck = 0;
     g_.LastClientIndex = -1;
+    interrupted_ = false;
+    refused_ = 0;
     switch (start.kind) {
     case TableKind::Local:
         break;

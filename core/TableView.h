@@ -57,6 +57,8 @@ class ITableView : public IThinkingObserver {
     virtual void ShowReadError(const std::string& path) = 0;
     // A fault of this copy's computer players that the deal went on without (English, for the log).
     virtual void ShowFault(const std::string& what) = 0;
+    // "One of player has interrupted game!": a network table ended because a copy left.
+    virtual void ShowInterruptedNotice() {}
 };
 
 inline constexpr int kTabletClear = -1000000;

@@ -44,46 +44,56 @@ std::optional<LinkMove> MoveOfFrame(const std::string& frame, bool atHost) {
 
 } // namespace
 
-void HostReceiveFrames(Table& table, const std::string& text) {
+void HostReceiveFrames(Table& table, const std::string& text, int connectionRole) {
     std::string rest = text;
     while (rest.size() >= kFrameLength && rest[0] == 'h') {
         const std::string frame = rest.substr(0, kFrameLength);
-        // Every frame is relayed, even one the host does not understand.
         LinkMove move = MoveOfFrame(frame, true).value_or(LinkMove::Of(LinkMove::Kind::RelayOnly));
+        const int signedBy = frame[5] - '0';
+        if (connectionRole != 0 && signedBy != connectionRole) move.kind = LinkMove::Kind::RelayOnly;
         move.fromClient = true;
-        move.senderRole = frame[5] - '0';
+        move.senderRole = connectionRole != 0 ? connectionRole : signedBy;
         move.frame = frame;
         table.Receive(std::move(move));
         rest.erase(0, kFrameLength);
     }
 }
 
-void ClientReceiveFrames(Table& table, const std::string& text) {
+int ClientReceiveFrames(Table& table, const std::string& text) {
     if (!text.empty() && text[0] == 'b') {
         table.Receive(LinkMove::WithText(LinkMove::Kind::Deck, text));
-        return;
+        return 0;
     }
+    int dropped = 0;
     std::string rest = text;
     while (rest.size() >= kFrameLength && rest[0] == 'h') {
         if (std::optional<LinkMove> move = MoveOfFrame(rest.substr(0, kFrameLength), false))
             table.Receive(std::move(*move));
+        else
+            ++dropped;
         rest.erase(0, kFrameLength);
     }
+    return dropped;
 }
 
-void ServerTableReceiveFrames(Table& table, const std::string& text) {
+int ServerTableReceiveFrames(Table& table, const std::string& text) {
+    int dropped = 0;
     std::string rest = text;
     while (!rest.empty()) {
         if (rest[0] == 'b') {
             table.Receive(LinkMove::WithText(LinkMove::Kind::ServerDeck, rest));
-            return;
+            return dropped;
         }
-        if (rest[0] == 'h' && rest.size() >= kFrameLength)
+        if (rest[0] == 'h' && rest.size() >= kFrameLength) {
             if (std::optional<LinkMove> move = MoveOfFrame(rest.substr(0, kFrameLength), false))
                 table.Receive(std::move(*move));
-        if (rest.size() <= kServerFrameLength) return;
+            else
+                ++dropped;
+        }
+        if (rest.size() <= kServerFrameLength) return dropped;
         rest.erase(0, kServerFrameLength);
     }
+    return dropped;
 }
 
 } // namespace quor

@@ -11,13 +11,16 @@
 
 namespace quor {
 
-// The host reads a client's connection: every h-frame is relayed (through the
-// table's link) to the other clients and calls and cards are applied; the
-// auction and trick steps are the host's own.
-void HostReceiveFrames(Table& table, const std::string& text);
-// A joined copy reads the host's connection: a deck, or h-frames.
-void ClientReceiveFrames(Table& table, const std::string& text);
+// The host reads a client's connection: calls and cards that the table
+// accepts are relayed (through the table's link) to the other clients and
+// applied; the auction and trick steps are the host's own, so a client's are
+// refused. The sender is the connection's role; a frame signed with another
+// role is refused. Without a role, each frame's own digit names the sender.
+void HostReceiveFrames(Table& table, const std::string& text, int connectionRole = 0);
+// A joined copy reads the host's connection: a deck, or h-frames. Returns the
+// number of frames that were not understood (the table counts the rest).
+int ClientReceiveFrames(Table& table, const std::string& text);
 // A copy at a server table reads the server: a deck, or 50-character h-frames.
-void ServerTableReceiveFrames(Table& table, const std::string& text);
+int ServerTableReceiveFrames(Table& table, const std::string& text);
 
 } // namespace quor

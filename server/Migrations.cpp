@@ -39,11 +39,21 @@ const std::vector<Migration>& Migrations() {
              " country TEXT NOT NULL, sex TEXT NOT NULL, score BIGINT NOT NULL DEFAULT 0,"
              " kon BIGINT NOT NULL DEFAULT 0, rating DOUBLE PRECISION NOT NULL DEFAULT 0)",
          }},
+        // PostgreSQL numbers chat lines from a sequence, so that senders need
+        // not wait for each other; SQLite has one writer and counts them.
+        {2,
+         {
+             "{PG}CREATE SEQUENCE chat_numbers",
+             "{PG}SELECT setval('chat_numbers', COALESCE((SELECT MAX(score) FROM results WHERE gid = 100), 0)"
+             " + 1, false)",
+         }},
     };
     return steps;
 }
 
 std::string ForDialect(const std::string& statement, bool postgres) {
+    const std::string onlyPostgres = "{PG}";
+    if (statement.starts_with(onlyPostgres)) return postgres ? statement.substr(onlyPostgres.size()) : "";
     std::string out = statement;
     const std::string key = "{ID}";
     const std::string id = postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT";

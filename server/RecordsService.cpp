@@ -124,14 +124,18 @@ Answer WriteResult(ServiceContext& ctx, long long gid, const FormFields& f) {
     if (*paused == "1") return Ok("no");
     long long place = -1;
     if (!ctx.store.Write([&](QSqlDatabase& db) {
-            if (!ctx.store.LockTable(db, "results")) return false;
+            // The service numbers the chat lines, so two senders never share a
+            // number. A world result's place is counted over what is committed:
+            // two results sent in the same moment may both miss the other.
             long long value = *score;
             if (chat) {
-                // The service numbers the messages, so two senders never share a number.
-                QSqlQuery last(db);
-                if (!Exec(last, "SELECT MAX(score) FROM results WHERE gid = ?", {gid}) || !last.next())
-                    return false;
-                value = last.value(0).isNull() ? 1 : last.value(0).toLongLong() + 1;
+                QSqlQuery next(db);
+                const QString sql = ctx.store.IsPostgres()
+                                        ? "SELECT nextval('chat_numbers')"
+                                        : "SELECT COALESCE(MAX(score), 0) + 1 FROM results "
+                                          "WHERE gid = 100";
+                if (!Exec(next, sql) || !next.next()) return false;
+                value = next.value(0).toLongLong();
             }
             QSqlQuery q(db);
             if (!Exec(q,

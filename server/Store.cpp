@@ -105,6 +105,7 @@ bool Store::Migrate(std::string& error) {
             if (m.version <= current) continue;
             for (const std::string& statement : m.statements) {
                 const std::string sql = ForDialect(statement, IsPostgres());
+                if (sql.empty()) continue; // a step of the other store
                 QSqlQuery s(db);
                 if (!s.exec(QString::fromStdString(sql))) {
                     error =
@@ -131,10 +132,10 @@ bool Store::Write(const std::function<bool(QSqlDatabase&)>& work) {
     std::string error;
     std::optional<QSqlDatabase> db = Connection(error);
     if (!db) return false;
-    return IsPostgres() ? WritePostgres(*db, work) : WriteSqlite(*db, work);
+    return IsPostgres() ? WriteAlone(*db, work) : WriteTogether(*db, work);
 }
 
-bool Store::WritePostgres(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
+bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
     // PostgreSQL may refuse a transaction that met a concurrent one; it is run again.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (!RunPlain(db, "BEGIN")) {
@@ -152,7 +153,7 @@ bool Store::WritePostgres(QSqlDatabase& db, const std::function<bool(QSqlDatabas
     return false;
 }
 
-bool Store::WriteSqlite(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
+bool Store::WriteTogether(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
     QueuedWrite mine{&work};
     std::unique_lock<std::mutex> lock(queueLock_);
     queue_.push_back(&mine);
@@ -181,16 +182,19 @@ void Store::CommitTogether(QSqlDatabase& db, const std::vector<QueuedWrite*>& ba
         return;
     }
     // A work that fails rolls back to its savepoint and leaves the others' work.
+    bool open = true;
     for (QueuedWrite* w : batch) {
-        if (!RunPlain(db, "SAVEPOINT one_write")) break;
+        if (!RunPlain(db, "SAVEPOINT one_write")) {
+            open = false;
+            break;
+        }
         w->ok = (*w->work)(db);
         if (!w->ok) RunPlain(db, "ROLLBACK TO one_write");
         RunPlain(db, "RELEASE one_write");
     }
-    if (!RunPlain(db, "COMMIT")) {
-        RunPlain(db, "ROLLBACK");
-        for (QueuedWrite* w : batch) w->ok = false;
-    }
+    if (open && RunPlain(db, "COMMIT")) return;
+    RunPlain(db, "ROLLBACK");
+    for (QueuedWrite* w : batch) w->ok = false;
 }
 
 bool Store::Read(const std::function<bool(QSqlDatabase&)>& work) {
@@ -204,6 +208,14 @@ bool Store::LockTable(QSqlDatabase& db, const char* table) {
     if (!IsPostgres()) return true;
     QSqlQuery q(db);
     return q.exec(QString("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table));
+}
+
+bool Store::LockList(QSqlDatabase& db, int gid) {
+    if (!IsPostgres()) return true;
+    QSqlQuery q(db);
+    // Two-number advisory keys: class 58059 is the lists, apart from the
+    // schema's single-number key.
+    return Exec(q, "SELECT pg_advisory_xact_lock(58059, CAST(? AS integer))", {gid});
 }
 
 } // namespace quor::service

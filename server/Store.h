@@ -32,7 +32,8 @@ class Store {
     // Runs the work in one transaction; the work returns false to roll back.
     // True only when the work succeeded and the commit reached the disk. On
     // SQLite, writes that arrive together share one commit (each in a savepoint
-    // of its own), so that one disk flush answers many of them.
+    // of its own), so that one disk flush answers many of them; PostgreSQL runs
+    // them side by side.
     bool Write(const std::function<bool(QSqlDatabase&)>& work);
     // Reads need no transaction; false when the connection failed.
     bool Read(const std::function<bool(QSqlDatabase&)>& work);
@@ -40,6 +41,9 @@ class Store {
     // Serialises a whole table against other processes sharing the store
     // (PostgreSQL); SQLite writers are serialised already. Inside Write only.
     bool LockTable(QSqlDatabase& db, const char* table);
+    // Serialises the writers of one list (gid) until the transaction ends, so
+    // that numbers and places are counted over every earlier entry. Inside Write only.
+    bool LockList(QSqlDatabase& db, int gid);
 
     // This thread's connection, opened on first use.
     std::optional<QSqlDatabase> Connection(std::string& error);
@@ -48,8 +52,8 @@ class Store {
     struct QueuedWrite;
     bool Configure(QSqlDatabase& db, std::string& error);
     bool Migrate(std::string& error);
-    bool WritePostgres(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
-    bool WriteSqlite(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
+    bool WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
+    bool WriteTogether(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
     void CommitTogether(QSqlDatabase& db, const std::vector<QueuedWrite*>& batch);
 
     StoreUrl url_;

@@ -154,6 +154,65 @@ TEST(DirectTable, FourHumansSeeTheSameDealFromTheirOwnSeats) {
     EXPECT_FALSE(t.Host().link.relayed.empty());
 }
 
+// The host's player has ten deals behind him, the client's none: the deals
+// of the series still open with the same caller and the session of four ends
+// at both copies together.
+TEST(DirectTable, PlayersWithOtherDealCountsAgreeOnTheCallerAndTheSessionEnd) {
+    DirectTable t(1);
+    TableRig& host = t.Host();
+    TableRig& client = *t.copies[1];
+    host.records.lines[2] = "Ivan                  2,000000     10    500" + std::string(15, '1');
+    client.Start(SeriesStart{TableKind::Client, kNewPlayerSlot, "P2", 2});
+    host.Start(SeriesStart{TableKind::Host, 2, "", 1, 1});
+    ASSERT_EQ(host.g().DealNo, 11);
+    ASSERT_EQ(client.g().DealNo, 1);
+    for (int deal = 1; deal <= 4; ++deal) {
+        SCOPED_TRACE(deal);
+        EXPECT_EQ(SeatAt(host.g(), host.g().Phase), SeatAt(client.g(), client.g().Phase));
+        t.humanCalls[0] = {1};
+        t.PlayDeal();
+        ASSERT_TRUE(t.AllOver());
+        EXPECT_EQ(host.g().Scores, client.g().Scores);
+        EXPECT_EQ(host.g().ExitAllowed, client.g().ExitAllowed);
+        if (deal < 4) host.table.Button7Click();
+    }
+    EXPECT_TRUE(host.table.Controls().Button8.enabled);
+    EXPECT_TRUE(client.table.Controls().Button8.enabled);
+}
+
+// A card that arrives joined to the closing of the auction, before the
+// client's driver has given the lead, is played, not dropped.
+TEST(DirectTable, ACardRightAfterTheAuctionsCloseIsPlayed) {
+    DirectTable t(1);
+    t.Start();
+    TableRig& host = t.Host();
+    TableRig& client = *t.copies[1];
+    // The client hears the host only when told to, all at once.
+    std::string held;
+    host.link.onSend = [&](const std::string& text) { held += text; };
+    host.table.Button7Click();
+    ClientReceiveFrames(client.table, held);
+    held.clear();
+    t.humanCalls[0] = {1}; // the host (South) declares one spade; West leads
+    for (int step = 0; step < 500 && held.find("hclos1") == std::string::npos; ++step) {
+        test::AnswerOrTick(host, t.humanCalls[0]);
+        if (client.table.PlaceAwaiting(PlayerKind::Human) != 0 && client.table.Controls().PassEnabled)
+            client.table.HumanCall(kPass);
+        if (held.find("hclos1") == std::string::npos) {
+            ClientReceiveFrames(client.table, held);
+            held.clear();
+        }
+    }
+    ASSERT_NE(held.find("hclos1"), std::string::npos);
+    // The host's driver gives the lead and West's card follows at once.
+    for (int step = 0; step < 50 && held.find("hhd") == std::string::npos; ++step) host.table.Timer1Timer();
+    ASSERT_NE(held.find("hhd"), std::string::npos);
+    const int cardsBefore = client.g().CardsLeft[1] + client.g().CardsLeft[2] + client.g().CardsLeft[3];
+    ClientReceiveFrames(client.table, held);
+    EXPECT_EQ(client.table.RefusedMoves(), 0);
+    EXPECT_EQ(client.g().CardsLeft[1] + client.g().CardsLeft[2] + client.g().CardsLeft[3], cardsBefore - 1);
+}
+
 TEST(DirectTable, DamagedFramesAreDropped) {
     DirectTable t(1);
     t.Start();

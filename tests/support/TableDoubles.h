@@ -85,6 +85,7 @@ class RecordingView : public ITableView {
     }
     void ShowReadError(const std::string& path) override { events.push_back("read error " + path); }
     void ShowFault(const std::string& what) override { faults.push_back(what); }
+    void ShowInterruptedNotice() override { events.push_back("interrupted notice"); }
     void ThinkingStarted() override {}
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}

@@ -3,9 +3,7 @@
 // and stdin, writes one JSON object or its report to out, and returns the exit
 // status; a malformed input is reported on err with a non-zero status.
 
-#include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,12 +11,7 @@ namespace quor::cli {
 
 using Args = std::vector<std::string>;
 
-using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
-using CommandTable = std::map<std::string, Command>;
-
-// `more`: the commands of the build's optional parts (those that need Qt).
-int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err,
-        const CommandTable& more = {});
+int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 int RunAuction(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunScore(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
@@ -28,5 +21,10 @@ int RunBench(const Args& args, std::istream& in, std::ostream& out, std::ostream
 int RunSimulate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunPlaySeries(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunResources(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+#ifdef QUOR_CLI_NETWORK
+// The direct network table; only in builds with the sockets.
+int RunNetHost(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunNetJoin(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+#endif
 
 } // namespace quor::cli
