@@ -60,7 +60,7 @@ QPixmap StarPicture(AccountMode mode) {
 
 TFAcc1::TFAcc1(QWidget* parent, const DialogContext& context, OnlineHub& hub, bool ratingAllowed)
     : QDialog(parent), context_(context), hub_(hub), ratingAllowed_(ratingAllowed) {
-    setWindowTitle(Text(RowB(139)) + " - " + Text(RowN(0)));
+    setWindowTitle(Text(RowN(0)) + " - " + Text(RowB(102)));
     auto* outer = new QHBoxLayout(this);
     auto* left = new QGridLayout;
     outer->addLayout(left);

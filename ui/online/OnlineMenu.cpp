@@ -77,12 +77,14 @@ void OnlineMenu::Show() {
     picture_->setIconSize(QSize(size - 6, size - 6));
     picture_->show();
     picture_->raise();
-    chat_->setGeometry(g.MapX(20, 48), g.MapY(440, 48), size, size);
-    chat_->setIconSize(QSize(size - 8, size - 8));
+    // Beside "Exit", clear of the menu's pictures.
+    const int small = std::max(28, g.MapLen(34));
+    chat_->setGeometry(g.MapX(250, 34), g.MapY(478, 34), small, small);
+    chat_->setIconSize(QSize(small - 6, small - 6));
     chat_->setToolTip(host_.Text(RowB(203)));
     chat_->show();
-    world_->setGeometry(g.MapX(80, 48), g.MapY(440, 48), size, size);
-    world_->setIconSize(QSize(size - 8, size - 8));
+    world_->setGeometry(g.MapX(510, 34), g.MapY(478, 34), small, small);
+    world_->setIconSize(QSize(small - 6, small - 6));
     world_->setToolTip(host_.Text(RowB(179)));
     world_->show();
     const int w = g.MapLen(130), h = std::max(30, g.MapLen(40));

@@ -200,9 +200,11 @@ void MenuScreen::FillRoster() {
         // The signed-in account takes the fifth entry, in red.
         buttons_[4]->setText(online_->AccountCaption(settings.RosterView));
         buttons_[4]->setEnabled(true);
-        if (settings.MenuTheme != 1)
+        if (settings.MenuTheme != 1) {
             buttons_[4]->setStyleSheet("QPushButton { background: #C00000; color: white; border: 1px solid "
                                        "#FF4040; } QPushButton:hover { color: #FFFF00; }");
+            StyleCardsButton(buttons_[4], DRed, QColor(Qt::white));
+        }
     }
     if (roster && roster->size() >= 8)
         for (int k = 0; k < 3; ++k)
