@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "TestService.h"
 #include "online/Credentials.h"
 #include "ui/online/AccountDialog.h"
+#include "ui/online/ProfileDialog.h"
 
 using namespace quor;
 using online::FieldKind;
@@ -151,6 +153,53 @@ class AccountDialogTest : public QObject {
                 dialog.PasswordEdit()->echoMode() == QLineEdit::Password);
         dialog.HidePasswordBox()->click();
         QCOMPARE(dialog.PasswordEdit()->echoMode(), QLineEdit::Normal);
+    }
+
+    void theProfileSavesItsTextsAndUploadsThePhoto() {
+        TestService service;
+        QTemporaryDir dir;
+        OnlineHub hub(dir.path().toStdString() + "/game", TSettings{}, service.url.toStdString());
+        online::TJexUser u;
+        u.Nick = "Pic";
+        u.Pw = "secret1";
+        u.City = "Tver";
+        u.Country1 = "Russia";
+        u.Country2 = "1-001";
+        u.Sex = "M";
+        u.EMail = "p@b.org";
+        QCOMPARE(hub.Session().Create(u, false, "13.12.2026"), online::RegisterOutcome::Created);
+        DialogContext context;
+        ModalCloser closer;
+        TFAcc1 account(nullptr, context, hub, false);
+        QVERIFY(account.ProfileButton()->isEnabled());
+        TFAcc2 dialog(nullptr, context, hub);
+        QVERIFY(!dialog.SaveButton()->isEnabled());
+        QTest::keyClicks(dialog.Field(0), "Ann&pw=x");
+        QTest::keyClicks(dialog.Field(2), "50% + more $ fun~");
+        QVERIFY(dialog.SaveButton()->isEnabled());
+        QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+        QVERIFY(!dialog.SaveButton()->isEnabled());
+        QCOMPARE(hub.Session().User().Info.Name1, std::string("Ann&pw=x"));
+        QCOMPARE(dialog.Field(2)->text(), QString("50% + more   fun "));
+
+        // Only a JPEG of 200 x 250 is taken.
+        const auto write = [&](const QString& name, QSize size, const char* format) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::darkBlue);
+            const QString path = dir.path() + "/" + name;
+            picture.save(path, format);
+            return path;
+        };
+        QVERIFY(!dialog.ChoosePhoto(write("small.jpg", QSize(100, 125), "JPG")));
+        QVERIFY(!dialog.ChoosePhoto(write("png.jpg", QSize(200, 250), "PNG")));
+        QCOMPARE(closer.Closed(), 2); // "The photo must be in jpg format 200x250 pixels in size!"
+        QVERIFY(!dialog.UploadButton()->isEnabled());
+        QVERIFY(dialog.ChoosePhoto(write("right.jpg", QSize(200, 250), "JPG")));
+        QVERIFY(dialog.UploadButton()->isEnabled());
+        QTest::mouseClick(dialog.UploadButton(), Qt::LeftButton);
+        QVERIFY(!dialog.UploadButton()->isEnabled());
+        QVERIFY(hub.Client().ReadPicture("Pic").has_value());
+        QVERIFY(!dialog.Photo()->pixmap().isNull());
     }
 
     void aServiceThatDoesNotAnswerShowsNoConnect() {

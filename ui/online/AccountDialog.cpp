@@ -19,6 +19,7 @@
 #include "online/Countries.h"
 #include "ui/NoticeBox.h"
 #include "ui/online/PassportDialog.h"
+#include "ui/online/ProfileDialog.h"
 
 namespace quor {
 namespace {
@@ -135,9 +136,15 @@ TFAcc1::TFAcc1(QWidget* parent, const DialogContext& context, OnlineHub& hub, bo
         hub_.Session().DeleteLogin();
         UpdateControls();
     });
+    profile_ = new QPushButton(Text(RowB(116)), this);
+    left->addWidget(profile_, 12, 0, 1, 3);
+    connect(profile_, &QPushButton::clicked, this, [this] {
+        TFAcc2 profile(this, context_, hub_);
+        profile.exec();
+    });
     QPushButton* ok = OkButton(this, context_, context_.Font(0, context_.FontSize(18, 0), true));
     ok->setMinimumHeight(34);
-    left->addWidget(ok, 12, 0, 1, 3);
+    left->addWidget(ok, 13, 0, 1, 3);
 
     pages_ = new QTabWidget(this);
     pages_->setMinimumWidth(330);
@@ -215,6 +222,7 @@ void TFAcc1::UpdateControls() {
         rating_->setChecked(s.Mode() == AccountMode::Rated);
     }
     rating_->setEnabled(in && ratingAllowed_ && !locked);
+    profile_->setEnabled(in && !locked);
     const bool stored = s.LoginStored();
     save_->setEnabled(in && !stored);
     delete_->setEnabled(stored);

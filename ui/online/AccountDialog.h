@@ -38,6 +38,8 @@ class TFAcc1 : public QDialog {
     QPushButton* LoginButton() const { return login_; }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* DeleteButton() const { return delete_; }
+    // Opens the profile while logged in.
+    QPushButton* ProfileButton() const { return profile_; }
     QCheckBox* RatingBox() const { return rating_; }
     QCheckBox* HidePasswordBox() const { return hidePassword_; }
     QTabWidget* Pages() const { return pages_; }
@@ -73,6 +75,7 @@ class TFAcc1 : public QDialog {
     QPushButton* login_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* profile_ = nullptr;
     QCheckBox* rating_ = nullptr;
     QCheckBox* hidePassword_ = nullptr;
     QLabel* star_ = nullptr;
