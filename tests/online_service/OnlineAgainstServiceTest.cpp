@@ -284,7 +284,8 @@ TEST(ServiceUnreachable, ASilentServiceTimesOutWithoutFreezing) {
     clock.start();
     EXPECT_FALSE(client.ReadTopList(kWindowsList));
     const qint64 took = clock.elapsed();
-    EXPECT_GE(took, 2900);
+    // The client's timer runs from its own start of the request: allow it a little ahead of ours.
+    EXPECT_GE(took, 2500);
     EXPECT_LT(took, 6000);
     // About one tick per 100 ms while the request waited.
     EXPECT_GE(ticks, 20);
