@@ -13,7 +13,7 @@ std::optional<std::string> DecipherAddress(const std::string& stored);
 
 // The built-in addresses of the records and the statistics services: the
 // local stand-in service until the settings or the service configuration say otherwise.
-inline constexpr const char* kBuiltInRecordsAddress = "http://127.0.0.1:8058/records/";
-inline constexpr const char* kBuiltInStatsAddress = "http://127.0.0.1:8058/stats/";
+inline constexpr const char* kBuiltInRecordsAddress = "http://127.0.0.1:8058/records";
+inline constexpr const char* kBuiltInStatsAddress = "http://127.0.0.1:8058/stats";
 
 } // namespace quor

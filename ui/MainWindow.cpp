@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "res/OwnPictures.h"
+#include "storage/RosterFile.h"
 #include "ui/FormColour.h"
 #include "ui/ModuleNames.h"
 #include "ui/NoticeBox.h"
@@ -23,7 +24,8 @@
 
 namespace quor {
 
-TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed, QString installedModules)
+TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed,
+               std::optional<std::string> serviceBase, QString installedModules)
     : folder_(std::move(gameFolder)), modules_{QString::fromStdString(folder_.string()),
                                                std::move(installedModules)},
       records_(folder_), computer_(PlayerSeedOf(seed)) {
@@ -61,11 +63,28 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
     standardTexts_.Apply(settings_.Language);
     qApp->installEventFilter(&dialogFrames_);
 
+    online_ = std::make_unique<OnlineHub>(folder_, settings_, std::move(serviceBase));
+    online_->SetHooks(OnlineWindowHooks{
+        [this](RowKey row) { return Text(row); }, [this](const QString& text) { ShowNotice(text, {}); },
+        [this](const QString& text) {
+            return QMessageBox::question(this, Text(Row::GameName), text,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        },
+        [this](const QString& name) { PlaySoundEffect(name); }, [this](int ms) { tableScreen_->Pause(ms); },
+        [this](bool busy) { HoldGame(busy); },
+        [](bool busy) {
+            if (busy)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        }});
+
     ScreenHost& host = *this;
     menu_ = std::make_unique<MenuScreen>(host);
     tableScreen_ = std::make_unique<TableScreen>(host);
     tableScreen_->SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
-    table_ = std::make_unique<Table>(TableSeams{*tableScreen_, link_, computer_, records_, online_}, seed);
+    table_ = std::make_unique<Table>(
+        TableSeams{*tableScreen_, link_, computer_, records_, online_->Services()}, seed);
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
     options_ = std::make_unique<OptionsScreen>(host, *menu_, *tableScreen_);
@@ -78,6 +97,15 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::StartOnline() {
+    // A roster whose line 17 carries "idd" at characters 7..9 belongs to a copy that does not count its
+    // starts.
+    const std::optional<Lines> roster = ReadRoster(records_.RosterPath(false));
+    const bool countStart = !(roster && roster->size() >= 17 && (*roster)[16].substr(6, 3) == "idd");
+    online_->Startup(settings_, countStart);
+    RefreshMenu();
+}
 
 QImage TForm1::Picture(const QString& type, const QString& name) {
     const QString key = type + "/" + name;
@@ -247,6 +275,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     if (!firstPaintDone_) {
         firstPaintDone_ = true;
         QTimer::singleShot(0, this, &TForm1::PrepareMusic);
+        QTimer::singleShot(0, this, &TForm1::StartOnline);
     }
     QPainter p(this);
     if (screen_ == Screen::Title) {

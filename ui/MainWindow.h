@@ -26,6 +26,7 @@
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/online/OnlineHub.h"
 #include "ui/screens/ButtonFaces.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/OptionsScreen.h"
@@ -43,8 +44,10 @@ class TForm1 : public QWidget, private ScreenHost {
     Q_OBJECT
   public:
     // seed: repeats the shuffles and the computer's play (tests); nullopt draws them.
+    // serviceBase: the web service named on the command line (nullopt: the settings' addresses).
     // Companion modules are looked for beside the game folder, then in `installedModules`.
     explicit TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed = std::nullopt,
+                    std::optional<std::string> serviceBase = std::nullopt,
                     QString installedModules = InstalledModuleFolder());
     ~TForm1() override;
 
@@ -53,6 +56,8 @@ class TForm1 : public QWidget, private ScreenHost {
     const Geometry& CurrentGeometry() const override { return geometry_; }
     Table& GameTable() override { return *table_; }
     DealDialogs& Dialogs() override { return *dialogs_; }
+    OnlineHub& Online() override { return *online_; }
+    MenuScreen& Menu() { return *menu_; }
     // Leaves the title as a key or a click does.
     void LeaveTitle();
     // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
@@ -155,7 +160,8 @@ class TForm1 : public QWidget, private ScreenHost {
     GameFolderRecords records_;
     ComputerPlayers computer_;
     OfflineLink link_;
-    OfflineServices online_;
+    std::unique_ptr<OnlineHub> online_;
+    void StartOnline();
     Screen screen_ = Screen::Title;
     int tick_ = 0;
     int waiting_ = 0; // nested holds in progress

@@ -41,15 +41,24 @@ void TForm1::BuildPopupMenu() {
     });
     statisticsAction_ = entry(Row::Statistics);
     // The service for the statistics of all players is not reachable from here yet.
-    connect(statisticsAction_, &QAction::triggered, this,
-            [this] { OpenStatistics(this, RecordDialogs(), nullptr); });
+    connect(statisticsAction_, &QAction::triggered, this, [this] {
+        OpenStatistics(this, RecordDialogs(), [this]() -> std::optional<StatisticsCounters> {
+            // The service's forty deal counters begin with the nine of the statistics file.
+            const auto counters = online_->Client().ReadDealStats();
+            if (!counters) return std::nullopt;
+            StatisticsCounters nine{};
+            for (std::size_t i = 0; i < nine.size(); ++i) nine[i] = static_cast<std::int32_t>((*counters)[i]);
+            return nine;
+        });
+    });
     popup_->addSeparator();
     // The internet radio and the chat belong to the online extras.
     entry(Row::Radio)->setEnabled(false);
     entry(Row::Chat)->setEnabled(false);
     for (QAction* a : {quitAction_, changeNameAction_}) a->setEnabled(false);
     // "General score" before "Exit to menu", the tricks window and the speed after "To change a name".
-    dialogs_ = new DealDialogs(this, *table_, settings_, geometry_, background_, online_, modules_);
+    dialogs_ =
+        new DealDialogs(this, *table_, settings_, geometry_, background_, online_->Services(), modules_);
     dialogs_->AddMenuEntries(popup_, quitAction_, changeNameAction_);
     dialogs_->SetSoundPlayer([this](std::string_view name) {
         PlaySoundEffect(QString::fromUtf8(name.data(), qsizetype(name.size())));

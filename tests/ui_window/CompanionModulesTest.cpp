@@ -127,8 +127,8 @@ class CompanionModulesTest : public QObject {
             s.BackgroundColour = 4;
             QVERIFY(SaveSettings(game / "Quor.ini", s, false) == SaveResult::Saved);
         }
-        TForm1 one(first.Game().toStdString(), std::nullopt, QString());
-        TForm1 two(second.Game().toStdString(), std::nullopt, QString());
+        TForm1 one(first.Game().toStdString(), std::nullopt, std::nullopt, QString());
+        TForm1 two(second.Game().toStdString(), std::nullopt, std::nullopt, QString());
         one.LeaveTitle();
         two.LeaveTitle();
         QCOMPARE(one.CurrentSettings().Deck, 12);

@@ -232,7 +232,7 @@ class OptionsDialogTest : public QObject {
 
     void changesTakeEffectInTheSettingsAtOnce() {
         // No modules installed with the game: only the game folder and the one above count.
-        TForm1 window(folder_, std::nullopt, QString());
+        TForm1 window(folder_, std::nullopt, std::nullopt, QString());
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             dialog.NetGameBox()->setChecked(true);

@@ -4,17 +4,29 @@
 
 #include "tools/cli/Commands.h"
 #include "tools/cli/JsonIo.h"
+#ifdef QUOR_CLI_ONLINE
+#include "tools/cli/online/RatedSeriesCommand.h"
+#endif
 
 namespace quor::cli {
 
 int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands = {
-        {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
-        {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
-        {"play-series", RunPlaySeries}, {"resources", RunResources},
+        {"auction", RunAuction},
+        {"score", RunScore},
+        {"bid", RunBid},
+        {"search", RunSearch},
+        {"bench", RunBench},
+        {"simulate", RunSimulate},
+        {"play-series", RunPlaySeries},
+        {"resources", RunResources},
 #ifdef QUOR_CLI_NETWORK
-        {"net-host", RunNetHost},       {"net-join", RunNetJoin},
+        {"net-host", RunNetHost},
+        {"net-join", RunNetJoin},
+#endif
+#ifdef QUOR_CLI_ONLINE
+        {"rated-series", RunRatedSeries},
 #endif
     };
     if (args.empty()) {

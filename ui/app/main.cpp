@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <iostream>
 
+#include "online/ServiceAddresses.h"
 #include "storage/GameFolder.h"
 #include "storage/InitialFiles.h"
 #include "ui/MainWindow.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     const QCommandLineOption dataDir("data-dir", "Keep the game's files in DIR.", "DIR");
     parser.addOption(dataDir);
+    const QCommandLineOption service("service", "Use the web service at URL (http://host:port).", "URL");
+    parser.addOption(service);
     parser.process(app);
 
     const std::filesystem::path folder =
@@ -32,8 +35,16 @@ int main(int argc, char** argv) {
 
     // The built-in service address is this machine's own service: start it
     // when nothing answers there, so that the online windows work with no set-up.
+    std::optional<std::string> serviceBase;
+    if (parser.isSet(service)) {
+        serviceBase = quor::online::ParseServiceBase(parser.value(service).toStdString());
+        if (!serviceBase) {
+            std::cerr << "quor: --service needs an http:// or https:// address\n";
+            return 2;
+        }
+    }
     quor::LocalService localService;
-    {
+    if (!serviceBase) {
         QString program = QCoreApplication::applicationDirPath() + "/quor-service";
         if (!QFileInfo(program).isExecutable()) program = QUOR_BUILT_SERVICE; // a build tree
         QString error;
@@ -41,7 +52,7 @@ int main(int argc, char** argv) {
             std::cerr << "quor: no local service: " << error.toStdString() << "\n";
     }
 
-    quor::TForm1 window(folder);
+    quor::TForm1 window(folder, std::nullopt, serviceBase);
     if (!window.StartupError().isEmpty()) {
         QMessageBox::critical(nullptr, "Quor", window.StartupError());
         return 1;

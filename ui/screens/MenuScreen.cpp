@@ -1,5 +1,6 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/PhraseRows.h"
+#include "ui/online/OnlineMenu.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -44,7 +45,7 @@ RowKey RosterHeading(int rosterView) {
 
 } // namespace
 
-MenuScreen::MenuScreen(ScreenHost& host) : host_(host) {
+MenuScreen::MenuScreen(ScreenHost& host) : host_(host), online_(std::make_unique<OnlineMenu>(host)) {
     QWidget* frame = &host_.Frame();
     titlePictures_.logo = OwnImage("png", "Logo");
     // ImageList1: the four suit figures side by side, 60 x 70 each.
@@ -96,7 +97,10 @@ void MenuScreen::PaintTitle(QPainter& p, int tick) {
                      titlePictures_);
 }
 
+MenuScreen::~MenuScreen() = default;
+
 void MenuScreen::Show() {
+    online_->BackAtMenu();
     const TSettings& settings = host_.Settings();
     const Geometry& geometry = host_.CurrentGeometry();
     const QString navy = "QPushButton { background: #000080; color: #00FFFF; border: 1px solid #4040C0; }"
@@ -151,12 +155,14 @@ void MenuScreen::Show() {
     }
     // Without the animation setting the pictures stand still where they last were.
     ApplyAnimationSetting();
+    online_->Show();
     FillRoster();
     FitTexts(true);
     host_.Frame().update();
 }
 
 void MenuScreen::Hide() {
+    online_->Hide();
     for (QPushButton* b : buttons_) b->hide();
     for (QLabel* p : panels_) p->hide();
     for (QLabel* a : animations_) {
@@ -190,6 +196,16 @@ void MenuScreen::FillRoster() {
         b->setText(QString::fromStdString(RosterCaption(line, settings.RosterView, width)));
         b->setEnabled(!EntryIsEmpty(line));
     }
+    if (online_->AccountEntryShown()) {
+        // The signed-in account takes the fifth entry, in red.
+        buttons_[4]->setText(online_->AccountCaption(settings.RosterView));
+        buttons_[4]->setEnabled(true);
+        if (settings.MenuTheme != 1) {
+            buttons_[4]->setStyleSheet("QPushButton { background: #C00000; color: white; border: 1px solid "
+                                       "#FF4040; } QPushButton:hover { color: #FFFF00; }");
+            StyleCardsButton(buttons_[4], DRed, QColor(Qt::white));
+        }
+    }
     if (roster && roster->size() >= 8)
         for (int k = 0; k < 3; ++k)
             panels_[k]->setText(QString::fromStdString(TopTenCaption((*roster)[5 + k], width)));
@@ -198,6 +214,10 @@ void MenuScreen::FillRoster() {
 
 void MenuScreen::ChoosePlayer(int slot) {
     if (host_.CurrentScreen() != WindowScreen::Menu) return;
+    if (slot == 5 && online_->AccountEntryShown()) {
+        online_->OpenFromRoster();
+        return;
+    }
     const TSettings& settings = host_.Settings();
     QString memberName, storedPassword;
     if (slot <= 5) {

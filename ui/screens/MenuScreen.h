@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "ui/MenuLayout.h"
 #include "ui/TitleScreen.h"
@@ -18,9 +19,14 @@ class QPushButton;
 
 namespace quor {
 
+class OnlineMenu;
+
 class MenuScreen {
   public:
     explicit MenuScreen(ScreenHost& host);
+    ~MenuScreen();
+    // The account picture and the account's roster entry.
+    OnlineMenu& Online() const { return *online_; }
 
     QPushButton* Button(MenuControl control) const;
     void PaintTitle(QPainter& p, int tick);
@@ -56,6 +62,7 @@ class MenuScreen {
     QString lastNewName_;
     // The caption pictures in colour variants 2..7, made once per variant.
     QHash<QString, QImage> captions_;
+    std::unique_ptr<OnlineMenu> online_;
 };
 
 } // namespace quor

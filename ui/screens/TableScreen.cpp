@@ -4,6 +4,8 @@
 
 #include "ui/screens/TableScreen.h"
 #include "ui/PhraseRows.h"
+#include "ui/online/OnlineHub.h"
+#include "ui/online/WriteResultDialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -376,8 +378,20 @@ void TableScreen::CloseTricksWindow() {
 
 void TableScreen::ShowEndOfGameDialog(int topTenPlace) {
     const TGameState& g = host_.GameTable().State();
-    ShowEndOfGame(&Frame(), host_.RecordDialogs(),
-                  EndGameResult{topTenPlace, g.NewTotal, 0, g.AccountMode, g.IsNetworkTable()});
+    EndGameResult result{topTenPlace, g.NewTotal, 0, g.AccountMode, g.IsNetworkTable()};
+    // A rated cycle shows the place its world result reached and the award.
+    if (g.AccountMode == kAccountRated) {
+        const auto& world = host_.Online().Services().LastWorldResult();
+        // The player gave up writing the result: no dialog.
+        if (!world) return;
+        result =
+            EndGameResult{static_cast<int>(world->place), world->score, world->award, g.AccountMode, false};
+    }
+    ShowEndOfGame(&Frame(), host_.RecordDialogs(), result);
+}
+
+void TableScreen::ShowWorldTopTenSubmission(int newTotal) {
+    OpenWriteResult(&Frame(), host_.RecordDialogs(), host_.Online(), host_.Settings(), newTotal);
 }
 
 void TableScreen::ShowReadError(const std::string& path) {

@@ -84,7 +84,7 @@ class TableScreen : public ITableView {
     void ShowTricksWindow(bool scoring) override;
     void CloseTricksWindow() override;
     void ShowEndOfGameDialog(int topTenPlace) override;
-    void ShowWorldTopTenSubmission(int) override {}
+    void ShowWorldTopTenSubmission(int newTotal) override;
     void ShowReadError(const std::string& path) override;
     void ShowFault(const std::string& what) override;
     void ThinkingStarted() override;

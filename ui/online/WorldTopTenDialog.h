@@ -1,0 +1,55 @@
+#pragma once
+// The world top ten in the plain design: the list chosen by its picture
+// ("WINDOWS", "ANDROID" or the account list), its top ten, its length and the
+// player's own entries; a refresh at most every ten seconds; the passport.
+
+#include <QDialog>
+#include <QTimer>
+
+#include "ui/dialogs/DialogKit.h"
+#include "ui/online/OnlineHub.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quor {
+
+class TFormServerRead : public QDialog {
+    Q_OBJECT
+  public:
+    // source: 1 "WINDOWS", 2 "ANDROID", 3 the account list.
+    TFormServerRead(QWidget* parent, const DialogContext& context, OnlineHub& hub, TSettings& settings,
+                    int source);
+
+    int Source() const { return source_; }
+    QPushButton* SourceButton(int source) const { return sources_[source - 1]; }
+    QListWidget* TopTen() const { return top_; }
+    QListWidget* OwnEntries() const { return own_; }
+    QLabel* LengthLabel() const { return length_; }
+    QPushButton* RefreshButton() const { return refresh_; }
+    QPushButton* PassportButton() const { return passport_; }
+    // Timer1: the refresh shows again ten seconds after it was used.
+    void Timer1Timer();
+
+  private:
+    void ChooseSource(int source);
+    void ReadLists();
+    DialogContext context_;
+    OnlineHub& hub_;
+    TSettings& settings_;
+    int source_;
+    QPushButton* sources_[3] = {};
+    QListWidget* top_ = nullptr;
+    QListWidget* own_ = nullptr;
+    QLabel* length_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QPushButton* passport_ = nullptr;
+    QTimer timer1_;
+};
+
+// From the world shortcut: the notice of a paused list, or the window.
+void OpenWorldTopTen(QWidget* parent, const DialogContext& context, OnlineHub& hub, TSettings& settings,
+                     int& source);
+
+} // namespace quor
