@@ -169,7 +169,7 @@ class AccountDialogTest : public QObject {
         u.EMail = "p@b.org";
         QCOMPARE(hub.Session().Create(u, false, "13.12.2026"), online::RegisterOutcome::Created);
         DialogContext context;
-        ModalCloser closer;
+        testing::ModalCloser closer;
         TFAcc1 account(nullptr, context, hub, false);
         QVERIFY(account.ProfileButton()->isEnabled());
         TFAcc2 dialog(nullptr, context, hub);
