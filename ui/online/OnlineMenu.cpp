@@ -79,11 +79,11 @@ void OnlineMenu::Show() {
     picture_->raise();
     // Beside "Exit", clear of the menu's pictures.
     const int small = std::max(28, g.MapLen(34));
-    chat_->setGeometry(g.MapX(250, 34), g.MapY(478, 34), small, small);
+    chat_->setGeometry(g.MapX(250, 34), g.MapY(463, 34), small, small);
     chat_->setIconSize(QSize(small - 6, small - 6));
     chat_->setToolTip(host_.Text(RowB(203)));
     chat_->show();
-    world_->setGeometry(g.MapX(510, 34), g.MapY(478, 34), small, small);
+    world_->setGeometry(g.MapX(510, 34), g.MapY(463, 34), small, small);
     world_->setIconSize(QSize(small - 6, small - 6));
     world_->setToolTip(host_.Text(RowB(179)));
     world_->show();
