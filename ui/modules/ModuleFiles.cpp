@@ -1,9 +1,11 @@
 #include "ui/modules/ModuleFiles.h"
 
 #include "storage/FileText.h"
+#include "storage/GameFolder.h"
 #include "storage/ModuleFile.h"
 #include "ui/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,12 @@ const ModuleFolders& CurrentModuleFolders() {
 }
 
 QString InstalledModuleFolder() {
+    // An installed game finds its modules in <prefix>/share/quor; a build tree in the build's folder.
+    if (QCoreApplication::instance() != nullptr) {
+        const std::filesystem::path installed =
+            InstalledDataFolder(QCoreApplication::applicationDirPath().toStdString());
+        if (!installed.empty()) return QString::fromStdString(installed.string());
+    }
 #ifdef QUOR_MODULE_DIR
     return QStringLiteral(QUOR_MODULE_DIR);
 #else
