@@ -130,10 +130,14 @@ void TableScene::PaintHand(QPainter& p, const TGameState&, int place, const Deck
     const int count = static_cast<int>(shown.size());
     const std::array<int, 36> slotX = LayoutHand(area.width(), count, G().CardW);
     const bool faces = place == 4 ? state_.FaceUp[place] : state_.FaceUp[place] || state_.OpenHands;
-    for (int i = 1; i <= count; ++i) {
+    // The chosen card is drawn last, over its neighbours, so that all of it shows.
+    const int chosen =
+        place == state_.SelectedPlace && state_.SelectedSlot <= count ? state_.SelectedSlot : 0;
+    for (int n = 1; n <= count; ++n) {
+        const int i = chosen == 0 ? n : n < chosen ? n : n < count ? n + 1 : chosen;
         const CardCode card = shown[i - 1];
         const bool refused = place == state_.RefusedPlace && i == state_.RefusedSlot;
-        const bool selected = place == state_.SelectedPlace && i == state_.SelectedSlot;
+        const bool selected = i == chosen;
         const int x = area.left() + slotX[i - 1] + (refused ? state_.RefusedShake : 0);
         const int y = area.top() - (selected ? G().MapLen(8) : 0);
         if (faces)
