@@ -9,6 +9,7 @@ QUOR_PACKAGES=(
   qt6-multimedia-dev libfluidsynth-dev fluid-soundfont-gm libespeak-ng-dev
   clang-14 libclang-rt-14-dev
   libcpp-httplib-dev libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  desktop-file-utils appstream dpkg-dev
 )
 
 quor_install_missing() {

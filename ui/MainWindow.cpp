@@ -292,6 +292,11 @@ void TForm1::paintEvent(QPaintEvent*) {
     if (screen_ == Screen::Table) tableScreen_->Paint(p);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (screen_ == Screen::Table && tableScreen_->KeyPressed(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
     if (screen_ == Screen::Title) {
         LeaveTitle();

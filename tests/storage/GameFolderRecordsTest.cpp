@@ -307,5 +307,26 @@ TEST(GameFolder, TheExecutableFolderWhenWritableElseTheUserDataFolder) {
     EXPECT_EQ(elsewhere.parent_path().filename(), "quor");
 }
 
+// An installed prefix is recognised by share/quor beside bin/; its game
+// folder is per user even though root may write to bin/.
+TEST(GameFolder, AnInstalledGameKeepsItsFilesPerUser) {
+    TempFolder prefix;
+    const std::filesystem::path bin = prefix.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(InstalledDataFolder(bin), std::filesystem::path());
+    EXPECT_EQ(DefaultGameFolder(bin), bin); // a portable folder that happens to be called bin
+
+    std::filesystem::create_directories(prefix.Path() / "share" / "quor");
+    EXPECT_EQ(InstalledDataFolder(bin), prefix.Path() / "share" / "quor");
+    const std::filesystem::path folder = DefaultGameFolder(bin);
+    EXPECT_NE(folder, bin);
+    EXPECT_EQ(folder.filename(), "game");
+    EXPECT_EQ(folder.parent_path().filename(), "quor");
+
+    // share/quor beside a folder not called bin is no install.
+    std::filesystem::create_directories(prefix.Path() / "games");
+    EXPECT_EQ(InstalledDataFolder(prefix.Path() / "games"), std::filesystem::path());
+}
+
 } // namespace
 } // namespace quor

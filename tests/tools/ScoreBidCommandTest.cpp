@@ -27,6 +27,15 @@ Outcome RunCommand(const std::string& command, const std::string& input) {
     return o;
 }
 
+TEST(CliCommand, VersionAndUnknownCommand) {
+    const Outcome version = RunCommand("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quor-cli ") + QUOR_VERSION_TEXT + "\n");
+    const Outcome unknown = RunCommand("--verison", "");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command"), std::string::npos);
+}
+
 TEST(ScoreCommand, FourHeartsMade) {
     const Outcome o = RunCommand("score", R"({"pile1": ["Тч", "##", "Кч", "Дч"], "pile2": ["Вч", "1ч"],
         "declaring": 1, "contract": 19, "tricks1": 10, "tricks2": 3})");

@@ -35,6 +35,10 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         err << ")\n";
         return 2;
     }
+    if (args[0] == "--version") {
+        out << "quor-cli " << QUOR_VERSION_TEXT << "\n";
+        return 0;
+    }
     const auto it = commands.find(args[0]);
     if (it == commands.end()) {
         err << "quor-cli: unknown command '" << args[0] << "'\n";

@@ -10,6 +10,7 @@
 #include "storage/GameFolder.h"
 #include "storage/InitialFiles.h"
 #include "ui/MainWindow.h"
+#include "ui/app/CloseOnSignal.h"
 #include "ui/online/LocalService.h"
 
 int main(int argc, char** argv) {
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     window.show();
+    quor::CloseWindowsOnSignal();
     return QApplication::exec();
 }

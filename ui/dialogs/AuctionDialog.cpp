@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 #include "core/Seats.h"
 #include "core/Table.h"
@@ -137,16 +139,85 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
     panel->setGeometry(300, 0, 211, 245);
     image1_ = new QLabel(panel);
     image1_->setGeometry(5, 5, kPictureW, kPictureH);
+    for (QAbstractButton* b : buttons_[cardStyle ? 1 : 0]) b->installEventFilter(this);
     Refresh();
+}
+
+bool TFormTorg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (button &&
+            (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+            if (QAbstractButton* next = Neighbour(button, key)) next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QAbstractButton* TFormTorg::Neighbour(QAbstractButton* from, int key) const {
+    // The nearest enabled button in that direction, straight lines first: the
+    // grid of bids, the pass under it and "Ok" beside the pass.
+    const QPointF origin = QRectF(from->geometry()).center();
+    QAbstractButton* best = nullptr;
+    double bestScore = 0;
+    for (QAbstractButton* b : buttons_[cardStyle_ ? 1 : 0]) {
+        if (b == from || !b->isEnabled()) continue;
+        const QPointF d = QRectF(b->geometry()).center() - origin;
+        double along = 0, across = 0;
+        switch (key) {
+        case Qt::Key_Left:
+            along = -d.x(), across = d.y();
+            break;
+        case Qt::Key_Right:
+            along = d.x(), across = d.y();
+            break;
+        case Qt::Key_Up:
+            along = -d.y(), across = d.x();
+            break;
+        default:
+            along = d.y(), across = d.x();
+            break;
+        }
+        if (along <= 0.5) continue;
+        // A wide button (pass) is reached from every column above it.
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const QRect r = b->geometry();
+            if (origin.x() >= r.left() && origin.x() <= r.right()) across = 0;
+        }
+        const double score = along + 3 * std::abs(across);
+        if (!best || score < bestScore) best = b, bestScore = score;
+    }
+    return best;
+}
+
+void TFormTorg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FocusUsefulButton();
+}
+
+void TFormTorg::FocusUsefulButton() {
+    // After each call the lower bids close: keep the focus on a button that
+    // can be pressed, "Ok" once the auction is over.
+    QAbstractButton* ok = VisibleButton(0);
+    QAbstractButton* pass = VisibleButton(kPass);
+    QWidget* focused = focusWidget();
+    if (ok->isEnabled()) {
+        ok->setFocus(Qt::OtherFocusReason);
+        if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
+        return;
+    }
+    if (focused && focused->isEnabled() && focused->isVisible() && focused != ok) return;
+    if (pass->isEnabled()) pass->setFocus(Qt::OtherFocusReason);
 }
 
 QAbstractButton* TFormTorg::MakeBidButton(bool cardStyle) {
     // The standard set is the desktop's own buttons on the window colour; the
     // dialog theme shows the card-style set on black.
     if (cardStyle) return MakeDialogButton(this, true, newButtons_);
-    auto* button = new QPushButton(this);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    // Every call can be made with the keyboard: Tab and the arrows move, Enter or Space calls.
+    return new QPushButton(this);
 }
 
 void TFormTorg::BuildSet(bool cardStyle) {
@@ -208,6 +279,7 @@ void TFormTorg::Refresh() {
     }
     picture_ = DrawAuctionTable(table_.State(), language_, fontName_);
     image1_->setPixmap(QPixmap::fromImage(picture_));
+    FocusUsefulButton();
 }
 
 void TFormTorg::Call(int code) {

@@ -40,10 +40,15 @@ class TFormTorg : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The arrow keys move the focus over the buttons as they lie.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
   private:
     void BuildSet(bool cardStyle);
+    QAbstractButton* Neighbour(QAbstractButton* from, int key) const;
+    void FocusUsefulButton();
     QAbstractButton* MakeBidButton(bool cardStyle);
     void Call(int code);
     void OkClick();

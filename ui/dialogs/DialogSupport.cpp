@@ -69,7 +69,8 @@ QImage SuitIcon(char suit, bool large) {
 QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle, bool newButtons) {
     auto* button = new TJexCardsButton(parent);
     button->SetNata(newButtons);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button; the focused one shows its marks and takes Enter and Space.
+    button->setFocusPolicy(Qt::StrongFocus);
     StyleCardsButton(button, cardStyle ? DCards : DRed, Qt::white);
     if (cardStyle)
         // A card face: ivory with a gold rim on the black window, dimmed when disabled.

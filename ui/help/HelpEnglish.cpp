@@ -27,6 +27,7 @@ or other people do at a network table.</p>
 <li><a href="#scoring">The scoring, with examples</a></li>
 <li><a href="#series">Series, score and rating</a></li>
 <li><a href="#windows">The windows</a></li>
+<li><a href="#keys">Playing with the keyboard</a></li>
 <li><a href="#options">The options</a></li>
 </ul>
 
@@ -97,6 +98,23 @@ to join. "Top Ten" shows the best results, "Options" opens the options, "History
 <p><b>Table.</b> "To Begin" starts the auction. The right mouse button on a free part of the table opens the menu
 with "General score", "Exit to menu", "To change a name", "Discard (F2)", "Speed", "Options" and "Help".
 F2 shows the tricks already played.</p>
+
+<h2 id="keys">Playing with the keyboard</h2>
+<p>A whole deal can be played without the mouse.</p>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>Left, Right (or Up, Down)</td><td>At your turn, choose among the cards you may play: your own hand, or the
+dummy's when you play it. The chosen card is lifted and framed in gold; with the sound on, its name is spoken.</td></tr>
+<tr><td>Home, End</td><td>Choose the first or the last card you may play.</td></tr>
+<tr><td>Enter, Space</td><td>Play the chosen card. With no card chosen: the table's button ("To Begin", "Ok",
+"Next game").</td></tr>
+<tr><td>Ctrl+Enter</td><td>The table's button ("To Begin", "Ok", "Next game") at any time.</td></tr>
+<tr><td>F2</td><td>The tricks already played.</td></tr>
+<tr><td>Tab, Shift+Tab</td><td>In a dialog, move from button to button; the focused button is marked.</td></tr>
+<tr><td>Arrows (auction)</td><td>Move over the bid buttons as they lie, down to "Pass" and across to "Ok".</td></tr>
+<tr><td>Enter, Space (dialogs)</td><td>Press the focused button: a bid, "Pass", "Ok".</td></tr>
+<tr><td>Escape</td><td>Close a dialog where it may be closed; the auction stays open until it is over.</td></tr>
+</table>
 
 <h2 id="options">The options</h2>
 <ul>

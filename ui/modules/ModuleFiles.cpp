@@ -1,9 +1,11 @@
 #include "ui/modules/ModuleFiles.h"
 
 #include "storage/FileText.h"
+#include "storage/GameFolder.h"
 #include "storage/ModuleFile.h"
 #include "ui/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +33,12 @@ QString Existing(const QString& folder, const QString& name) {
 } // namespace
 
 QString InstalledModuleFolder() {
+    // An installed game finds its modules in <prefix>/share/quor; a build tree in the build's folder.
+    if (QCoreApplication::instance() != nullptr) {
+        const std::filesystem::path installed =
+            InstalledDataFolder(QCoreApplication::applicationDirPath().toStdString());
+        if (!installed.empty()) return QString::fromStdString(installed.string());
+    }
 #ifdef QUOR_MODULE_DIR
     return QStringLiteral(QUOR_MODULE_DIR);
 #else

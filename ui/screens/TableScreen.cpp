@@ -86,6 +86,7 @@ SceneTexts TableScreen::TableTexts() const {
 }
 
 void TableScreen::Paint(QPainter& p) {
+    CheckSelection();
     scene_.Paint(p, host_.GameTable().State(), Deck(), TableTexts());
 }
 

@@ -53,6 +53,10 @@ class TableScreen : public ITableView {
     // The hand area (1..4) or the table centre (5) under a point, or 0.
     int CardAreaAt(QPoint pos) const;
     void KeyReleased(QKeyEvent* event);
+    // The keys of keyboard play: arrows choose a playable card, Enter or Space
+    // plays it (or presses the table's action button when no card is chosen),
+    // Ctrl+Enter presses the action button. False for keys that are not the table's.
+    bool KeyPressed(QKeyEvent* event);
     // False where the click is not the table's: outside the hands.
     bool MouseReleased(QMouseEvent* event);
     // Any screen: the cursor follows the cards under the mouse, the deal panel shows its balloon.
@@ -101,6 +105,13 @@ class TableScreen : public ITableView {
     DeckPictures Deck();
     SceneTexts TableTexts() const;
     void ShowDealBalloon();
+    // The slots of the hand the player may play from now (own hand or dummy), and its place.
+    std::vector<int> PlayableSlots(int& place) const;
+    // Moves the chosen card by `step` among the playable ones and speaks it.
+    void MoveSelection(int step);
+    // Drops a chosen card that may no longer be played.
+    void CheckSelection();
+    bool PressButton7();
     // The short shake and red tint of a card the rules refused.
     void ShowRefusedCard(int place, int slot);
     // "CURARROW", "CURHAND" or "CURWAIT" of the own set, or the desktop's.

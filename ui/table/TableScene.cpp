@@ -130,10 +130,16 @@ void TableScene::PaintHand(QPainter& p, const TGameState&, int place, const Deck
     const int count = static_cast<int>(shown.size());
     const std::array<int, 36> slotX = LayoutHand(area.width(), count, G().CardW);
     const bool faces = place == 4 ? state_.FaceUp[place] : state_.FaceUp[place] || state_.OpenHands;
-    for (int i = 1; i <= count; ++i) {
+    // The chosen card is drawn last, over its neighbours, so that all of it shows.
+    const int chosen =
+        place == state_.SelectedPlace && state_.SelectedSlot <= count ? state_.SelectedSlot : 0;
+    for (int n = 1; n <= count; ++n) {
+        const int i = chosen == 0 ? n : n < chosen ? n : n < count ? n + 1 : chosen;
         const CardCode card = shown[i - 1];
         const bool refused = place == state_.RefusedPlace && i == state_.RefusedSlot;
-        const int x = area.left() + slotX[i - 1] + (refused ? state_.RefusedShake : 0), y = area.top();
+        const bool selected = i == chosen;
+        const int x = area.left() + slotX[i - 1] + (refused ? state_.RefusedShake : 0);
+        const int y = area.top() - (selected ? G().MapLen(8) : 0);
         if (faces)
             cards_.DrawCard(p, x, y, card, deck);
         else if (!card.IsNone())
@@ -144,6 +150,18 @@ void TableScene::PaintHand(QPainter& p, const TGameState&, int place, const Deck
             p.setPen(QPen(QColor(220, 0, 0, std::min(255, state_.RefusedTint * 2)), 2));
             p.setBrush(QColor(255, 0, 0, state_.RefusedTint));
             p.drawRoundedRect(QRectF(x + 1, y + 1, G().CardW - 2, G().CardH - 2), 5, 5);
+            p.restore();
+        }
+        if (selected) {
+            // A gold frame on a dark rim shows on light faces and green cloth alike.
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::NoBrush);
+            const QRectF frame(x + 1.5, y + 1.5, G().CardW - 3, G().CardH - 3);
+            p.setPen(QPen(QColor(0x30, 0x20, 0x00), G().MapLen(5)));
+            p.drawRoundedRect(frame, 5, 5);
+            p.setPen(QPen(QColor(0xFF, 0xD7, 0x00), G().MapLen(3)));
+            p.drawRoundedRect(frame, 5, 5);
             p.restore();
         }
     }

@@ -53,6 +53,8 @@ struct TableSceneState {
     int RefusedPlace = 0, RefusedSlot = 0;
     int RefusedShake = 0; // sideways offset in pixels
     int RefusedTint = 0;  // alpha of the red tint, 0 = none
+    // The card chosen with the arrow keys, lifted and framed; 0 none.
+    int SelectedPlace = 0, SelectedSlot = 0;
 };
 
 // Fonts and texts the scene needs from the window.

@@ -433,7 +433,11 @@ void TJexCardsButton::changeEvent(QEvent* event) {
 
 void TJexCardsButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    const bool focused = autoDefault() || isDefault();
+    // A button reached with Tab shows its marks wherever it is, so that a
+    // player without a mouse sees where Space will act.
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const bool focused = autoDefault() || isDefault() || byKeyboard;
     if (focused != isFocused_) {
         isFocused_ = focused;
         update();
