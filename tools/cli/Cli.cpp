@@ -12,7 +12,7 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
     static const std::map<std::string, Command> commands = {
         {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
         {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
-        {"play-series", RunPlaySeries}, {"resources", RunResources},
+        {"play-series", RunPlaySeries}, {"resources", RunResources}, {"match", RunMatch},
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";
