@@ -13,9 +13,12 @@ namespace quor {
 
 enum class ComputerLevel : std::uint8_t {
     Classic,
+    Expert,
+    // The expert's card play with the classic calls: tells the two apart in a match.
+    ExpertPlay,
 };
 
-// "classic"; nullopt for any other name.
+// "classic", "expert", "expert-play"; nullopt for any other name.
 std::optional<ComputerLevel> ComputerLevelNamed(const std::string& name);
 std::string NameOf(ComputerLevel level);
 
