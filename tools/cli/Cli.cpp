@@ -10,9 +10,16 @@ namespace quor::cli {
 int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::istream&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands = {
-        {"auction", RunAuction},        {"score", RunScore},         {"bid", RunBid},
-        {"search", RunSearch},          {"bench", RunBench},         {"simulate", RunSimulate},
-        {"play-series", RunPlaySeries}, {"resources", RunResources}, {"match", RunMatch},
+        {"auction", RunAuction},
+        {"score", RunScore},
+        {"bid", RunBid},
+        {"search", RunSearch},
+        {"bench", RunBench},
+        {"simulate", RunSimulate},
+        {"play-series", RunPlaySeries},
+        {"resources", RunResources},
+        {"match", RunMatch},
+        {"pbn", RunPbn},
     };
     if (args.empty()) {
         err << "usage: quor-cli COMMAND [options] (commands:";
