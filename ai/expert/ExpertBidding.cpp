@@ -11,12 +11,12 @@ namespace quor {
 
 namespace {
 
-constexpr int kLayouts = 4;
+constexpr int kLayouts = 8;
 constexpr int kTriesPerLayout = 60;
-constexpr int kReachTricks = 2;
+constexpr int kReachTricks = 1;
 // A call other than the classic one must be worth this much more per layout:
 // the layouts are few and the reach short, so small differences are noise.
-constexpr int kMarginOverClassic = 400;
+constexpr int kMarginOverClassic = 1000;
 
 using Deal = OneBased<std::vector<CardCode>, 4>;
 
@@ -153,7 +153,8 @@ int ContractValue(const Deal& deal, int contract, int declarer, int seat, Expert
 std::vector<int> CandidateCalls(const TGameState& g) {
     const int highest = HighestBid(CallsMade(g));
     std::vector<int> calls{kPass};
-    for (int strain = 0; strain < 5; ++strain)
+    // The suits only: the estimate past the reach knows too little of no-trump play.
+    for (int strain = 0; strain < 4; ++strain)
         for (int level = 1; level <= 7; ++level) {
             const int code = BidCodeOf(level, strain);
             if (code > highest) {

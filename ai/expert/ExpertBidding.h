@@ -11,7 +11,7 @@
 
 namespace quor {
 
-// The calls worth valuing: the pass and the cheapest bid of every strain
+// The calls worth valuing: the pass and the cheapest bid of every suit
 // above the highest bid so far.
 std::vector<int> CandidateCalls(const TGameState& g);
 

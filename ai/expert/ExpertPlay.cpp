@@ -15,9 +15,8 @@ ExpertEffort ExpertEffortFor(int cardsLeft) {
     // reach is shorter so that a card stays well under a tenth of a second.
     if (cardsLeft <= 4) return {40, 13};
     if (cardsLeft == 5) return {30, 13};
-    if (cardsLeft == 6) return {8, 13};
     if (cardsLeft >= 11) return {5, 2};
-    return {cardsLeft == 7 ? 16 : 12, 2};
+    return {cardsLeft <= 7 ? 12 : 10, 2};
 }
 
 PlayChoice ExpertPlayDecision(const TGameState& g, int p, std::uint64_t decisionSeed, ExpertSearch& search,
