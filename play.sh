@@ -8,9 +8,10 @@ quor_install_missing
 echo "Configuring the build..."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only what the game needs: the window, its pictures, sounds and companion
-# modules (the tests and benchmarks are ./test.sh's).
+# modules, the companion and the local online service (the tests and
+# benchmarks are ./test.sh's).
 echo "Building the game (the first time paints the pictures and speaks the card names: a few minutes)..."
-cmake --build build -j "$(nproc)" --target quor quor-cli
+cmake --build build -j "$(nproc)" --target quor quor-cli quor-service
 
 # The game folder the window will use: --data-dir, else the program's folder
 # when it is writable, else the per-user folder.

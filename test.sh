@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then runs
-# the Qt-free tests again under the address and undefined-behaviour sanitizers,
-# and every file and frame parser under libFuzzer for a bounded time.
+# the Qt-free tests and the window's tests again under the address and
+# undefined-behaviour sanitizers, and every file and frame parser under
+# libFuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -17,6 +18,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_QT_FREE_ONLY=O
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
+
+# The window and its dialogs under the same sanitizers, with leak checks: only
+# the window's test programs and what they need are built.
+cmake -S . -B build-asan-ui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON -DQUOR_BENCH=OFF >/dev/null
+cmake --build build-asan-ui -j "$jobs" --target quor_window_tests
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan-ui -L window -j "$jobs" --output-on-failure --timeout 900
 
 # clang and libFuzzer, Qt-free layers only; QUOR_FUZZ_SECONDS per target (9 targets).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

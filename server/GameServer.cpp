@@ -5,13 +5,6 @@
 #include "server/ServiceContext.h"
 
 namespace quor::service {
-namespace {
-
-// A seat taken this long ago whose copy never joined the table is given back.
-constexpr long long kSeatWithoutCopySeconds = 60;
-
-} // namespace
-
 GameServer::GameServer(Store& store, bool quiet, MatchClock clock)
     : tourney_(store), quiet_(quiet), clock_(clock) {
     connect(&sweep_, &QTimer::timeout, this, &GameServer::Sweep);
@@ -27,7 +20,7 @@ bool GameServer::Listen(const QString& address, int portBase, std::string& error
         tables_.push_back(std::make_unique<MatchTable>(n, tourney_, clock_, quiet_, this));
         if (!tables_.back()->Listen(host, static_cast<quint16>(portBase + n), error)) return false;
     }
-    sweep_.start(10000);
+    sweep_.start(clock_.sweepMilliseconds);
     return true;
 }
 
@@ -37,7 +30,7 @@ void GameServer::Close() {
 }
 
 void GameServer::Sweep() {
-    const long long before = NowSeconds() - kSeatWithoutCopySeconds;
+    const long long before = NowSeconds() - clock_.seatWithoutCopySeconds;
     for (int n = 1; n <= static_cast<int>(tables_.size()); ++n)
         if (!tables_[n - 1]->Playing()) tourney_.FreeStaleSeats(n, before, tables_[n - 1]->Connected());
 }

@@ -17,7 +17,7 @@ namespace quor::service {
 struct HttpLimits {
     std::size_t maxFormBody = 8 * 1024;
     std::size_t maxUploadBody = 300 * 1024;
-    int threads = 48;
+    int threads = 96;
     int requestsPerConnection = 8;
     int readTimeoutSeconds = 5;
     int writeTimeoutSeconds = 5;

@@ -20,6 +20,10 @@ namespace quor::service {
 struct MatchClock {
     int moveMilliseconds = 30000; // the copies' 26 seconds and some slack for the network
     int identifyMilliseconds = 10000;
+    // A seat taken this long ago whose copy never joined the table is given back,
+    // checked at every sweep.
+    int seatWithoutCopySeconds = 60;
+    int sweepMilliseconds = 10000;
 };
 
 class MatchTable : public QObject {

@@ -121,28 +121,76 @@ bool Store::Migrate(std::string& error) {
     return ok;
 }
 
+struct Store::QueuedWrite {
+    const std::function<bool(QSqlDatabase&)>* work;
+    bool done = false;
+    bool ok = false;
+};
+
 bool Store::Write(const std::function<bool(QSqlDatabase&)>& work) {
     std::string error;
     std::optional<QSqlDatabase> db = Connection(error);
     if (!db) return false;
-    std::unique_lock<std::mutex> sqliteLock(sqliteWriters_, std::defer_lock);
-    if (!IsPostgres()) sqliteLock.lock();
+    return IsPostgres() ? WritePostgres(*db, work) : WriteSqlite(*db, work);
+}
+
+bool Store::WritePostgres(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
     // PostgreSQL may refuse a transaction that met a concurrent one; it is run again.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!RunPlain(*db, IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE")) {
+        if (!RunPlain(db, "BEGIN")) {
             // A broken connection is opened again on the next request.
-            db->close();
+            db.close();
             return false;
         }
-        if (!work(*db)) {
-            RunPlain(*db, "ROLLBACK");
+        if (!work(db)) {
+            RunPlain(db, "ROLLBACK");
             return false;
         }
-        if (RunPlain(*db, "COMMIT")) return true;
-        RunPlain(*db, "ROLLBACK");
-        if (!IsPostgres()) return false;
+        if (RunPlain(db, "COMMIT")) return true;
+        RunPlain(db, "ROLLBACK");
     }
     return false;
+}
+
+bool Store::WriteSqlite(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
+    QueuedWrite mine{&work};
+    std::unique_lock<std::mutex> lock(queueLock_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        // This thread commits everything that waits, its own write among it.
+        committing_ = true;
+        std::vector<QueuedWrite*> batch(queue_.begin(), queue_.end());
+        queue_.clear();
+        lock.unlock();
+        CommitTogether(db, batch);
+        lock.lock();
+        for (QueuedWrite* w : batch) w->done = true;
+        committing_ = false;
+        committed_.notify_all();
+    }
+    return mine.ok;
+}
+
+void Store::CommitTogether(QSqlDatabase& db, const std::vector<QueuedWrite*>& batch) {
+    if (!RunPlain(db, "BEGIN IMMEDIATE")) {
+        db.close();
+        return;
+    }
+    // A work that fails rolls back to its savepoint and leaves the others' work.
+    for (QueuedWrite* w : batch) {
+        if (!RunPlain(db, "SAVEPOINT one_write")) break;
+        w->ok = (*w->work)(db);
+        if (!w->ok) RunPlain(db, "ROLLBACK TO one_write");
+        RunPlain(db, "RELEASE one_write");
+    }
+    if (!RunPlain(db, "COMMIT")) {
+        RunPlain(db, "ROLLBACK");
+        for (QueuedWrite* w : batch) w->ok = false;
+    }
 }
 
 bool Store::Read(const std::function<bool(QSqlDatabase&)>& work) {

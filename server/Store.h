@@ -6,11 +6,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/StoreUrl.h"
 
@@ -26,9 +29,10 @@ class Store {
     bool Open(std::string& error);
     bool IsPostgres() const { return url_.kind == StoreUrl::Kind::Postgres; }
 
-    // Runs the work in one transaction on this thread's connection; the work
-    // returns false to roll back. True only when the work succeeded and the
-    // commit reached the disk.
+    // Runs the work in one transaction; the work returns false to roll back.
+    // True only when the work succeeded and the commit reached the disk. On
+    // SQLite, writes that arrive together share one commit (each in a savepoint
+    // of its own), so that one disk flush answers many of them.
     bool Write(const std::function<bool(QSqlDatabase&)>& work);
     // Reads need no transaction; false when the connection failed.
     bool Read(const std::function<bool(QSqlDatabase&)>& work);
@@ -41,12 +45,21 @@ class Store {
     std::optional<QSqlDatabase> Connection(std::string& error);
 
   private:
+    struct QueuedWrite;
     bool Configure(QSqlDatabase& db, std::string& error);
     bool Migrate(std::string& error);
+    bool WritePostgres(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
+    bool WriteSqlite(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work);
+    void CommitTogether(QSqlDatabase& db, const std::vector<QueuedWrite*>& batch);
 
     StoreUrl url_;
     std::string id_;
-    std::mutex sqliteWriters_; // one writer at a time keeps SQLite free of busy errors
+    // SQLite has one writer at a time: the first waiting writer commits the
+    // works of all that wait (group commit), the others sleep until it is done.
+    std::mutex queueLock_;
+    std::condition_variable committed_;
+    std::deque<QueuedWrite*> queue_;
+    bool committing_ = false;
 };
 
 // Prepares and runs a statement with its values bound in order.

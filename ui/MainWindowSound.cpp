@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
 
 namespace quor {
 
@@ -14,17 +15,9 @@ void TForm1::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
 void TForm1::PlaySoundEffect(const QString& name, bool wait) {
     // A waiting sound holds the game as the window's other waits do: the
     // driver's ticks pass it by, painting and the music timer go on.
-    if (wait) ++waiting_;
+    if (wait) HoldGame(true);
     sound_->PlaySoundEffect(name, wait, settings_.SoundOn);
-    if (wait) --waiting_;
-}
-
-void TForm1::PlaySound(std::string_view name, bool wait) {
-    PlaySoundEffect(QString::fromUtf8(name.data(), qsizetype(name.size())), wait);
-}
-
-void TForm1::ThirdHandRuleApplied() {
-    PlaySoundEffect("WDing_1", true);
+    if (wait) HoldGame(false);
 }
 
 void TForm1::SpeakCard(CardCode card) {
@@ -33,7 +26,8 @@ void TForm1::SpeakCard(CardCode card) {
 }
 
 void TForm1::PrepareMusic() {
-    if (!sound_->PrepareMusic()) QMessageBox::critical(this, Text(RowN(0)), Text(RowA(98)));
+    if (!sound_->PrepareMusic())
+        QMessageBox::critical(this, Text(Row::GameName), Text(Row::CannotCreateMusicFile));
     if (settings_.MusicOn) sound_->SetMusic(true);
 }
 

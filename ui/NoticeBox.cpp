@@ -19,7 +19,7 @@ int NoticeBox::BoxWidth(int widestLine, int labelLeft) {
 }
 
 NoticeBox::NoticeBox(QWidget* parent, const QString& title, const QString& okText, const QString& line1,
-                     const QString& line2, const QString& link)
+                     const QString& line2, const QString& link, bool newButtons)
     : QDialog(parent) {
     setWindowTitle(title);
     QFont font("Comic Sans MS");
@@ -49,6 +49,7 @@ NoticeBox::NoticeBox(QWidget* parent, const QString& title, const QString& okTex
     addLine(link, true);
     const int w = BoxWidth(widest, kLabelLeft);
     auto* ok = new TJexCardsButton(okText, this);
+    ok->SetNata(newButtons);
     StyleCardsButton(ok, DRed, Qt::white);
     ok->setGeometry(5, y + 8, w - 10, 30);
     ok->setDefault(true);

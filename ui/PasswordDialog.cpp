@@ -1,4 +1,5 @@
 #include "ui/PasswordDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -26,18 +27,18 @@ QString CheckWelcome(int language, bool newPlayer, const QString& name, const QS
                      const QString& passwordAgain, const QString& storedPassword) {
     // Only a name that a roster line can hold: a line end would split the file.
     if (name.trimmed().isEmpty() || !ValidRosterNameUtf8(name.trimmed().toStdString()))
-        return Text(RowA(130), language);
-    if (newPlayer && password != passwordAgain) return Text(RowA(131), language);
+        return Text(Row::IncorrectName, language);
+    if (newPlayer && password != passwordAgain) return Text(Row::PasswordsDiffer, language);
     // The stored password is padded with blanks to five characters.
     if (!newPlayer && password.leftJustified(5, ' ') != storedPassword.leftJustified(5, ' '))
-        return Text(RowA(132), language);
+        return Text(Row::IncorrectPassword, language);
     return {};
 }
 
 TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, const QString& memberName,
-                             const QString& storedPassword, const QString& lastName)
+                             const QString& storedPassword, const QString& lastName, bool newButtons)
     : QDialog(parent), language_(language), newPlayer_(newPlayer), storedPassword_(storedPassword) {
-    setWindowTitle(Text(RowN(0), language));
+    setWindowTitle(Text(Row::GameName, language));
     Edit1 = new QLineEdit(this);
     Edit1->setMaxLength(20);
     Edit2 = new QLineEdit(this);
@@ -52,13 +53,16 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
     message_->setStyleSheet("color: #C00000; font-weight: bold;");
 
     auto* form = new QFormLayout;
-    form->addRow(Text(RowA(133), language), Edit1);
-    form->addRow(Text(RowA(134), language), Edit2);
-    form->addRow(Text(RowA(135), language), Edit3);
+    form->addRow(Text(Row::Name, language), Edit1);
+    form->addRow(Text(Row::Password, language), Edit2);
+    form->addRow(Text(Row::PasswordAgain, language), Edit3);
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = new TJexCardsButton(Text(RowA(26), language));
-    auto* cancel = new TJexCardsButton(Text(RowA(27), language));
-    for (TJexCardsButton* b : {ok, cancel}) StyleCardsButton(b, DRed, Qt::white);
+    auto* ok = new TJexCardsButton(Text(Row::Ok, language));
+    auto* cancel = new TJexCardsButton(Text(Row::Cancel, language));
+    for (TJexCardsButton* b : {ok, cancel}) {
+        b->SetNata(newButtons);
+        StyleCardsButton(b, DRed, Qt::white);
+    }
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &TFormPassword::Button1Click);
@@ -70,7 +74,7 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
 
     if (newPlayer) {
         const QString start = lastName.trimmed().isEmpty() || lastName.trimmed().size() > 20
-                                  ? Text(RowA(74), language)
+                                  ? Text(Row::MrX, language)
                                   : lastName.trimmed();
         Edit1->setText(start);
         Edit1->setFocus();
@@ -93,7 +97,7 @@ void TFormPassword::Button1Click() {
         return;
     }
     message_->setText(problem);
-    (problem == Text(RowA(130), language_) ? Edit1 : Edit2)->setFocus();
+    (problem == Text(Row::IncorrectName, language_) ? Edit1 : Edit2)->setFocus();
 }
 
 QString TFormPassword::Name() const {

@@ -14,7 +14,7 @@ class TFormPassword : public QDialog {
   public:
     // A club member (memberName set, storedPassword the decoded password) or a new player.
     TFormPassword(QWidget* parent, int language, bool newPlayer, const QString& memberName,
-                  const QString& storedPassword, const QString& lastName);
+                  const QString& storedPassword, const QString& lastName, bool newButtons);
 
     QString Name() const;
     QString Password() const;

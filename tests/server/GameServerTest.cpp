@@ -252,6 +252,24 @@ TEST_F(GameServerTest, ALeaverEndsTheMatchForTheOthers) {
     for (const auto& h : *holders) EXPECT_FALSE(h.taken);
 }
 
+// Seats whose copies never come to the table are given back (after 60 s in
+// service; a second here), from the first absent seat up; a joined seat stays.
+TEST_F(GameServerTest, SeatsWithoutACopyAreFreedAfterTheirTime) {
+    MatchClock clock;
+    clock.seatWithoutCopySeconds = 1;
+    clock.sweepMilliseconds = 100;
+    Start(clock);
+    copies[0]->Join(base + 1);
+    ASSERT_TRUE(Pump([&] { return server->Table(1).Connected()[0]; }, 3000));
+    TourneyStore tourney(*store);
+    EXPECT_TRUE((*tourney.Holders(1))[1].taken); // not yet: the time has not passed
+    Pump([&] { return !(*tourney.Holders(1))[1].taken; }, 4000);
+    const auto holders = tourney.Holders(1);
+    ASSERT_TRUE(holders);
+    EXPECT_TRUE((*holders)[0].taken);
+    for (int s = 1; s < 4; ++s) EXPECT_FALSE((*holders)[s].taken) << "seat " << s + 1;
+}
+
 TEST_F(GameServerTest, OnlyTheHoldersOfTheTablesSeatsMayJoin) {
     Start(MatchClock{});
     TourneyStore tourney(*store);

@@ -5,13 +5,16 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QUrl>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <random>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +122,39 @@ Reply ServiceProcess::Post(const std::string& path, const std::string& body) {
     const auto res = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
     if (!res) return {};
     return {res->status, res->body};
+}
+
+Reply ServiceProcess::PostFrom(const std::string& source, const std::string& path, const std::string& body) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0) return {};
+    sockaddr_in from{}, to{};
+    from.sin_family = to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port_));
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    timeval wait{10, 0};
+    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    Reply reply;
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        ::connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+        const std::string request = "POST " + path +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body;
+        std::string answer;
+        if (::send(sock, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::recv(sock, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, n);
+        }
+        const auto head = answer.find("\r\n\r\n");
+        if (answer.starts_with("HTTP/1.1 ") && head != std::string::npos) {
+            reply.status = std::atoi(answer.c_str() + 9);
+            reply.body = answer.substr(head + 4);
+        }
+    }
+    ::close(sock);
+    return reply;
 }
 
 Reply ServiceProcess::Get(const std::string& path) {

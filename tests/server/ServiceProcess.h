@@ -31,6 +31,9 @@ class ServiceProcess {
 
     Reply Post(const std::string& path, const std::string& body);
     Reply Get(const std::string& path);
+    // The same POST from another loopback address (e.g. "127.0.0.2"), as a
+    // second player's machine would send it.
+    Reply PostFrom(const std::string& source, const std::string& path, const std::string& body);
     // Runs "quor-service admin" on the same store; its exit code, stdout in `out`.
     int Admin(const std::vector<std::string>& words, std::string* out = nullptr);
 

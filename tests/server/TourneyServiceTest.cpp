@@ -32,6 +32,14 @@ class TourneyService : public testing::Test {
                                   "=Omsk&sex" + s + "=M&ip" + s + "=10.0.0.1")
             .body;
     }
+    std::string Release(int table, int seat, int can, const std::string& from) {
+        const std::string s = std::to_string(seat);
+        return service
+            .PostFrom(from, "/tourney",
+                      "client4on" + s + "=0&gid=58&num=" + std::to_string(table) +
+                          "&can=" + std::to_string(can))
+            .body;
+    }
     std::string Holder(int table, int seat) {
         return RecordWords(service
                                .Post("/tourney", "readclient" + std::to_string(seat) +
@@ -80,6 +88,26 @@ TEST_F(TourneyService, SeatRulesHoldWhateverTheClientSends) {
     EXPECT_EQ(Seat(1, 2, 0, "X"), "ok");
     EXPECT_EQ(Seat(1, 3, 0, "X"), "ok");
     EXPECT_EQ(Seat(1, 1, 1, "Bob"), "ok");
+}
+
+// A seat is left or freed only from its holder's address, unless the seat
+// below it is empty (a broken chain anyone may clear).
+TEST_F(TourneyService, ASeatIsFreedOnlyFromItsHoldersAddress) {
+    ASSERT_EQ(Seat(4, 1, 1, "Ann"), "ok");
+    ASSERT_EQ(Seat(4, 2, 1, "Bob"), "ok");
+    ASSERT_EQ(Seat(4, 3, 1, "Cid"), "ok");
+    EXPECT_EQ(Release(4, 1, 2, "127.0.0.2"), "no"); // leaving another's seat
+    EXPECT_EQ(Release(4, 3, 0, "127.0.0.2"), "no"); // freeing it
+    EXPECT_EQ(Holder(4, 1), "Ann");
+    EXPECT_EQ(Holder(4, 3), "Cid");
+    EXPECT_EQ(Release(4, 2, 2, "127.0.0.1"), "ok"); // the holder leaves seat 2: 3 goes too
+    EXPECT_EQ(Holder(4, 2), "X");
+    EXPECT_EQ(Holder(4, 3), "X");
+    ASSERT_EQ(Seat(4, 2, 1, "Bob"), "ok");
+    // Seat 1 freed by its holder: the seats above are freed with it.
+    EXPECT_EQ(Release(4, 1, 2, "127.0.0.1"), "ok");
+    EXPECT_EQ(Holder(4, 1), "X");
+    EXPECT_EQ(Holder(4, 2), "X");
 }
 
 TEST_F(TourneyService, NewPlayersHaveZeroNumbersAndEmptyLists) {

@@ -233,15 +233,21 @@ class CardsButtonTest : public QObject {
         QVERIFY(countYellow() > 20);
     }
 
-    void newButtonsSettingReachesEveryButton() {
-        TJexCardsButton before;
-        QVERIFY(!before.Nata());
-        TJexCardsButton::SetNewButtons(true);
-        QVERIFY(before.Nata());
-        TJexCardsButton after;
-        QVERIFY(after.Nata());
-        TJexCardsButton::SetNewButtons(false);
-        QVERIFY(!before.Nata() && !after.Nata());
+    void newButtonsSettingReachesEveryButtonOfItsWindowOnly() {
+        // The setting is the window's: its buttons, nested ones too, change
+        // face; a button of another window and a button made later keep theirs.
+        QWidget window, other;
+        auto* direct = new TJexCardsButton(&window);
+        QWidget* box = new QWidget(&window);
+        auto* nested = new TJexCardsButton(box);
+        auto* outside = new TJexCardsButton(&other);
+        TJexCardsButton::SetNewButtonsUnder(window, true);
+        QVERIFY(direct->Nata() && nested->Nata());
+        QVERIFY(!outside->Nata());
+        TJexCardsButton later(&window);
+        QVERIFY(!later.Nata());
+        TJexCardsButton::SetNewButtonsUnder(window, false);
+        QVERIFY(!direct->Nata() && !nested->Nata() && !later.Nata());
     }
 
     void heightSetting() {

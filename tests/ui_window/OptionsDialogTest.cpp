@@ -96,6 +96,37 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(face(window.TableButton8()), DCards);
     }
 
+    void theNewButtonsFaceBelongsToItsWindow() {
+        TForm1 window(folder_);
+        window.show();
+        window.LeaveTitle();
+        const auto nata = [](QAbstractButton* b) { return qobject_cast<TJexCardsButton*>(b)->Nata(); };
+        QVERIFY(!nata(window.MenuButton(MenuControl::Exit)));
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            QCheckBox* box = nullptr;
+            for (QCheckBox* b : dialog.findChildren<QCheckBox*>())
+                if (b->text() == "New buttons") box = b;
+            QVERIFY(box != nullptr);
+            box->click();
+            QVERIFY(window.CurrentSettings().NewButtons);
+            QVERIFY(nata(window.MenuButton(MenuControl::Exit)) &&
+                    nata(window.MenuButton(MenuControl::Roster1)));
+            QVERIFY(nata(dialog.OkButton()));
+        });
+        // Another window of the same program keeps the face of its own settings.
+        const std::filesystem::path otherFolder = folder_.string() + "-other";
+        QVERIFY(WriteInitialFiles(otherFolder).failed.empty());
+        {
+            TForm1 other(otherFolder);
+            other.LeaveTitle();
+            QVERIFY(!nata(other.MenuButton(MenuControl::Exit)));
+        }
+        std::filesystem::remove_all(otherFolder);
+        // Buttons made after the change take the window's face.
+        window.StartSeries(6, "Ann", "");
+        QVERIFY(nata(window.TableButton7()) && nata(window.TableButton8()));
+    }
+
     void aDownloadThatGetsNoAnswerSaysSoOnTheDllPage() {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
@@ -134,8 +165,8 @@ class OptionsDialogTest : public QObject {
 
     void aDisabledCardFaceButtonIsDimmed() {
         QWidget parent;
-        QAbstractButton* on = MakeDialogButton(&parent, true);
-        QAbstractButton* off = MakeDialogButton(&parent, true);
+        QAbstractButton* on = MakeDialogButton(&parent, true, false);
+        QAbstractButton* off = MakeDialogButton(&parent, true, false);
         for (QAbstractButton* b : {on, off}) {
             b->setText("4");
             b->resize(60, 35);

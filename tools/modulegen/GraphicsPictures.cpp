@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace quor::modulegen {
@@ -51,9 +52,10 @@ QString FamilyFor(const QString& code) {
 }
 
 int Seed(const QString& s) {
-    int h = 7;
+    // Unsigned so that the hash wraps instead of overflowing; the low bits are the same.
+    std::uint32_t h = 7;
     for (QChar c : s) h = h * 31 + c.unicode();
-    return h & 0xFFFF;
+    return int(h & 0xFFFF);
 }
 
 void TitleText(QPainter& p, const QRectF& box, const QString& text, const QString& family) {

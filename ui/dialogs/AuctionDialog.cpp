@@ -1,4 +1,5 @@
 #include "ui/dialogs/AuctionDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ void DrawCall(QPainter& p, const QRect& cell, int code, int language, const QStr
         font.setPixelSize(14);
         p.setFont(font);
         p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawText(cell, Qt::AlignCenter, DialogText(RowB(12), language));
+        p.drawText(cell, Qt::AlignCenter, DialogText(Row::Pass, language));
         return;
     }
     if (!IsBid(code)) return;
@@ -59,7 +60,7 @@ void DrawCall(QPainter& p, const QRect& cell, int code, int language, const QStr
     const QFontMetrics metrics(p.font());
     const char strain = BidStrain(code);
     if (strain == kNoTrump) {
-        const QString text = level + DialogText(RowB(13), language);
+        const QString text = level + DialogText(Row::NoTrump, language);
         p.setPen(QColor(0x00, 0x00, 0x80));
         p.drawText(cell, Qt::AlignCenter, text);
         return;
@@ -109,10 +110,12 @@ QImage DrawAuctionTable(const TGameState& g, int language, const QString& family
     return image;
 }
 
-TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName)
+TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName,
+                     bool newButtons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName) {
-    setWindowTitle(DialogText(RowB(11), language));
+      table_(table), language_(language), cardStyle_(cardStyle), fontName_(fontName),
+      newButtons_(newButtons) {
+    setWindowTitle(DialogText(Row::Trade, language));
     SetNoBorderIcons(this);
     setFixedSize(510, 280);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -140,7 +143,7 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
 QAbstractButton* TFormTorg::MakeBidButton(bool cardStyle) {
     // The standard set is the desktop's own buttons on the window colour; the
     // dialog theme shows the card-style set on black.
-    if (cardStyle) return MakeDialogButton(this, true);
+    if (cardStyle) return MakeDialogButton(this, true, newButtons_);
     auto* button = new QPushButton(this);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -156,7 +159,7 @@ void TFormTorg::BuildSet(bool cardStyle) {
             b->setGeometry(strain * kBidW, (level - 1) * kBidH, kBidW, kBidH);
             b->setFont(font);
             if (strain == 4) {
-                b->setText(QString::number(level) + " " + DialogText(RowB(13), language_));
+                b->setText(QString::number(level) + " " + DialogText(Row::NoTrump, language_));
             } else {
                 // The digit first, then the suit picture.
                 b->setIcon(QPixmap::fromImage(SuitIcon(kStrainChars[strain], false)));
@@ -177,13 +180,13 @@ void TFormTorg::BuildSet(bool cardStyle) {
     QAbstractButton* pass = MakeBidButton(cardStyle);
     pass->setGeometry(0, 7 * kBidH, 300, kBidH);
     pass->setFont(font);
-    pass->setText(DialogText(RowB(12), language_));
+    pass->setText(DialogText(Row::Pass, language_));
     connect(pass, &QAbstractButton::clicked, this, [this] { Call(kPass); });
     set[36] = pass;
     QAbstractButton* ok = MakeBidButton(cardStyle);
     ok->setGeometry(300, 7 * kBidH, 210, kBidH);
     ok->setFont(font);
-    ok->setText(DialogText(RowA(26), language_));
+    ok->setText(DialogText(Row::Ok, language_));
     connect(ok, &QAbstractButton::clicked, this, &TFormTorg::OkClick);
     set[0] = ok;
 }

@@ -26,7 +26,8 @@ class TFormTorg : public QDialog {
     Q_OBJECT
   public:
     // cardStyle: the card-style button set on a black window (the dialog theme).
-    TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName);
+    TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle, const QString& fontName,
+              bool newButtons);
 
     // The enabled buttons and the table of calls, from the game.
     void Refresh();
@@ -51,6 +52,7 @@ class TFormTorg : public QDialog {
     int language_;
     bool cardStyle_;
     QString fontName_;
+    bool newButtons_;
     // [set][index]: index 0 "Ok", 1..35 bids, 36 pass.
     std::array<std::array<QAbstractButton*, 37>, 2> buttons_{};
     QLabel* image1_ = nullptr;

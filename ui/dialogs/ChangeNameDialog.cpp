@@ -1,4 +1,5 @@
 #include "ui/dialogs/ChangeNameDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace quor {
 
 TFormChangeName::TFormChangeName(QWidget* parent, const DialogContext& context, const QString& currentName)
     : QDialog(parent), context_(context) {
-    setWindowTitle(context_.Text(RowA(10)));
+    setWindowTitle(context_.Text(Row::ChangeName));
     Edit1 = new QLineEdit(currentName.left(20), this);
     Edit1->setMaxLength(20);
     Edit2 = new QLineEdit(this);
@@ -33,16 +34,16 @@ TFormChangeName::TFormChangeName(QWidget* parent, const DialogContext& context, 
     message_->setStyleSheet("color: #C00000; font-weight: bold;");
 
     auto* form = new QFormLayout;
-    form->addRow(context_.Text(RowA(133)), Edit1);
-    form->addRow(context_.Text(RowA(134)), Edit2);
-    form->addRow(context_.Text(RowA(135)), Edit3);
+    form->addRow(context_.Text(Row::Name), Edit1);
+    form->addRow(context_.Text(Row::Password), Edit2);
+    form->addRow(context_.Text(Row::PasswordAgain), Edit3);
     const QFont buttonFont = context_.Font(0, context_.FontSize(16, 0), true);
     QPushButton* ok = OkButton(this, context_, buttonFont);
     disconnect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ok, &QPushButton::clicked, this, &TFormChangeName::Button1Click);
     QPushButton* cancel = OkButton(this, context_, buttonFont);
     cancel->setDefault(false);
-    cancel->setText(context_.Text(RowA(27)));
+    cancel->setText(context_.Text(Row::Cancel));
     disconnect(cancel, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -80,7 +81,7 @@ void TFormChangeName::Button1Click() {
         return;
     }
     message_->setText(problem);
-    (problem == context_.Text(RowA(130)) ? Edit1 : Edit2)->setFocus();
+    (problem == context_.Text(Row::IncorrectName) ? Edit1 : Edit2)->setFocus();
 }
 
 NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords& records,
@@ -96,12 +97,13 @@ NameChangeReport ApplyNameChange(const DialogContext& context, GameFolderRecords
     case ChangeNameOutcome::NoEntry:
     case ChangeNameOutcome::Unreadable:
     case ChangeNameOutcome::Skipped:
-        return {false, context.Text(RowA(97)), 0, {}};
+        return {false, context.Text(Row::DiskWriteError), 0, {}};
     }
     // What the roster holds: at most 20 characters of the code page.
     const QString stored =
         QString::fromStdString(Cp1251ToUtf8(Utf8ToCp1251Lossy(name.toStdString()).substr(0, 20)));
-    return {true, context.Text(RowA(76)) + "\n" + stored.trimmed(), newSlot, stored.trimmed().toStdString()};
+    return {true, context.Text(Row::NamePasswordChanged) + "\n" + stored.trimmed(), newSlot,
+            stored.trimmed().toStdString()};
 }
 
 void ChangeNameOfPlayer(QWidget* parent, const DialogContext& context, GameFolderRecords& records,
@@ -114,9 +116,9 @@ void ChangeNameOfPlayer(QWidget* parent, const DialogContext& context, GameFolde
     if (report.message.isEmpty()) return;
     if (report.changed) table.RenamePlayer(report.playerSlot, report.playerName);
     if (report.changed)
-        QMessageBox::information(parent, context.Text(RowN(0)), report.message);
+        QMessageBox::information(parent, context.Text(Row::GameName), report.message);
     else
-        QMessageBox::warning(parent, context.Text(RowN(0)), report.message);
+        QMessageBox::warning(parent, context.Text(Row::GameName), report.message);
 }
 
 } // namespace quor

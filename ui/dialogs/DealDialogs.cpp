@@ -1,5 +1,6 @@
 #include "ui/dialogs/DealDialogs.h"
 #include "ui/FontFamilies.h"
+#include "ui/PhraseRows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,7 +43,7 @@ void DealDialogs::Opening(QWidget* dialog) {
 
 void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before, QAction* after) {
     const int language = settings_.Language;
-    genCount_ = new QAction(DialogText(RowA(9), language), popup);
+    genCount_ = new QAction(DialogText(Row::GeneralScoreEntry, language), popup);
     connect(genCount_, &QAction::triggered, this, &DealDialogs::GenCountClick);
     popup->insertAction(before, genCount_);
 
@@ -51,11 +52,11 @@ void DealDialogs::AddMenuEntries(QMenu* popup, QAction* before, QAction* after) 
     const QList<QAction*> actions = popup->actions();
     const qsizetype at = actions.indexOf(after);
     if (at >= 0 && at + 1 < actions.size()) next = actions[at + 1];
-    mConv_ = new QAction(DialogText(RowA(11), language) + " (F2)", popup);
+    mConv_ = new QAction(DialogText(Row::Discard, language) + " (F2)", popup);
     connect(mConv_, &QAction::triggered, this, [this] {
         if (table_.State().Running) ShowTricksWindow(false);
     });
-    mSpeed_ = new QAction(DialogText(RowA(12), language), popup);
+    mSpeed_ = new QAction(DialogText(Row::Speed, language), popup);
     connect(mSpeed_, &QAction::triggered, this, &DealDialogs::MSpeedClick);
     popup->insertAction(next, mConv_);
     popup->insertAction(next, mSpeed_);
@@ -74,7 +75,8 @@ void DealDialogs::ControlsChanged() {
 
 void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
-        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName());
+        auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName(),
+                                 settings_.NewButtons);
         CentreOver(auction_, window_);
         KeepAuctionAbovePlate();
         Opening(auction_);
@@ -114,6 +116,7 @@ void DealDialogs::CloseAuctionDialog() {
 void DealDialogs::ShowTricksWindow(bool scoring) {
     TricksWindowLook look;
     look.language = settings_.Language;
+    look.newButtons = settings_.NewButtons;
     look.fontName = FontName();
     look.windowMode = geometry_.WindowMode;
     look.background = background_;
@@ -135,7 +138,7 @@ void DealDialogs::GenCountClick() {
     const TGameState& g = table_.State();
     if (!g.Running) return;
     TFormCount dialog(window_, GenCountValues(g, online_), QString::fromStdString(g.PlayerName),
-                      settings_.Language, FontName(),
+                      settings_.Language, FontName(), settings_.NewButtons,
                       LoadDialogDesign(settings_, "Count", "Count", 450, QSize(610, 116)));
     CentreOver(&dialog, window_);
     Opening(&dialog);
@@ -147,7 +150,7 @@ void DealDialogs::MSpeedClick() {
     DialogDesignPictures design;
     if (settings_.DialogTheme) design = LoadDialogDesign(settings_, "Speed", "Speed", 380, QSize(450, 90));
     TFormSpeed dialog(
-        window_, settings_.Speed, settings_.Language, FontName(),
+        window_, settings_.Speed, settings_.Language, FontName(), settings_.NewButtons,
         [this](int speed) { settings_.Speed = speed; }, std::move(design));
     CentreOver(&dialog, window_);
     Opening(&dialog);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogKit.h"
 #include "ui/FontFamilies.h"
+#include "ui/PhraseRows.h"
 
 #include <QDialog>
 #include <QFontInfo>
@@ -43,7 +44,8 @@ void PaintHeading(QPainter& p, int width, const QString& title, const QFont& fon
 }
 
 QPushButton* OkButton(QDialog* dialog, const DialogContext& context, const QFont& font) {
-    auto* button = new TJexCardsButton(context.Text(RowA(26)), dialog);
+    auto* button = new TJexCardsButton(context.Text(Row::Ok), dialog);
+    button->SetNata(context.settings.NewButtons);
     StyleCardsButton(button, DRed, Qt::white);
     button->setFont(font);
     button->setDefault(true);

@@ -66,8 +66,9 @@ QImage SuitIcon(char suit, bool large) {
     return icon;
 }
 
-QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle) {
+QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle, bool newButtons) {
     auto* button = new TJexCardsButton(parent);
+    button->SetNata(newButtons);
     button->setFocusPolicy(Qt::NoFocus);
     StyleCardsButton(button, cardStyle ? DCards : DRed, Qt::white);
     if (cardStyle)

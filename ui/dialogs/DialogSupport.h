@@ -30,7 +30,7 @@ bool IsRedSuit(char suit);
 
 // A push button of the standard design, or of the card design that the
 // themed dialogs use on their black ground.
-QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle);
+QAbstractButton* MakeDialogButton(QWidget* parent, bool cardStyle, bool newButtons);
 
 // The 64-pixel heading of the plain design: the own picture "GCap" + width
 // with the title written on it in yellow.

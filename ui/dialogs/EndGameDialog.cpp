@@ -1,4 +1,5 @@
 #include "ui/dialogs/EndGameDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,38 +55,38 @@ EndGamePlan PlanEndGame(const EndGameResult& r, const DialogContext& c) {
     plan.loops = !best && !good;
     plan.emblem = rated ? "GClubB" : r.networkTable ? "GClubG" : "GClubF";
 
-    const QString result = c.Text(RowA(58)) + QString::number(r.score);
+    const QString result = c.Text(Row::ResultLabel) + QString::number(r.score);
     if (best || good) {
         const QColor ink = best ? Rgb(0x800080) : Rgb(0x800000);
-        plan.lines.push_back({c.Text(RowA(50)), 32, ink, y[0]});
-        plan.lines.push_back({c.Text(RowA(best ? 51 : 53)), 28, ink, y[1]});
+        plan.lines.push_back({c.Text(Row::Congratulations), 32, ink, y[0]});
+        plan.lines.push_back({c.Text(best ? Row::BestResult : Row::GoodResult), 28, ink, y[1]});
         plan.lines.push_back({result, 28, Rgb(0x008000), y[2]});
         QString remark;
         if (good)
-            remark = c.Text(RowA(54));
+            remark = c.Text(Row::EnteredTopTen);
         else if (r.networkTable)
-            remark = c.Text(RowA(66));
+            remark = c.Text(Row::BecomeBachelor);
         else if (rated)
-            remark = c.Text(RowA(61));
+            remark = c.Text(Row::BecomeVicePresident);
         else if (r.accountMode == 1)
-            remark = c.Text(RowA(65));
+            remark = c.Text(Row::BecomeMaster);
         if (!remark.isEmpty()) plan.lines.push_back({remark, 22, ink, y[3]});
         plan.medalPlace = r.place;
         plan.medalY = y[4];
     } else {
         const QColor ink = Rgb(0x000080);
-        plan.lines.push_back({c.Text(RowA(55)), 32, ink, y[0]});
-        plan.lines.push_back({c.Text(RowA(56)), 20, ink, y[1]});
+        plan.lines.push_back({c.Text(Row::OurRegrets), 32, ink, y[0]});
+        plan.lines.push_back({c.Text(Row::ResultCouldBeBetter), 20, ink, y[1]});
         const QString placed =
-            r.place > 10 ? result + " ; " + c.Text(RowA(59)) + QString::number(r.place) : result;
+            r.place > 10 ? result + " ; " + c.Text(Row::PlaceLabel) + QString::number(r.place) : result;
         plan.lines.push_back({placed, 28, Rgb(0x008000), y[2]});
-        plan.lines.push_back({c.Text(RowA(57)), 20, ink, y[3]});
+        plan.lines.push_back({c.Text(Row::NotInTopTen), 20, ink, y[3]});
     }
     plan.accountIcon = rated;
     if (awardShown) {
-        plan.awardLine =
-            EndGameLine{c.Text(RowA(245)) + " " + QString::number(r.award) + " " + c.Text(RowA(230)) + "!!!",
-                        20, Rgb(0xFF0000), 360};
+        plan.awardLine = EndGameLine{c.Text(Row::YouGet) + " " + QString::number(r.award) + " " +
+                                         c.Text(Row::Jexs) + "!!!",
+                                     20, Rgb(0xFF0000), 360};
         plan.awardNumber = QString::number(r.award);
     }
     return plan;
@@ -93,7 +94,7 @@ EndGamePlan PlanEndGame(const EndGameResult& r, const DialogContext& c) {
 
 TFormEndGame::TFormEndGame(QWidget* parent, const DialogContext& context, const EndGameResult& result)
     : QDialog(parent), context_(context), plan_(PlanEndGame(result, context)) {
-    setWindowTitle(context_.Text(RowA(49)));
+    setWindowTitle(context_.Text(Row::GameCompleted));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(kClientW, kHeadingHeight + kPictureH + 45);
     DrawTextPicture();
@@ -197,7 +198,8 @@ void TFormEndGame::DrawTextPicture() {
 
 void TFormEndGame::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintHeading(p, kClientW, context_.Text(RowA(49)), context_.Font(0, context_.FontSize(24, 0), true));
+    PaintHeading(p, kClientW, context_.Text(Row::GameCompleted),
+                 context_.Font(0, context_.FontSize(24, 0), true));
     p.drawImage(0, kHeadingHeight, picture_);
 }
 

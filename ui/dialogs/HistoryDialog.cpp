@@ -1,4 +1,5 @@
 #include "ui/dialogs/HistoryDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -61,7 +62,7 @@ QColor HistoryKindColour(GameKind kind, const QColor& windowText) {
 
 TFormHistory::TFormHistory(QWidget* parent, const DialogContext& context)
     : QDialog(parent), context_(context) {
-    setWindowTitle(context_.Text(RowA(5)));
+    setWindowTitle(context_.Text(Row::History));
     setFixedSize(kClientW, kHeadingHeight + 420 + 45);
     const QFont font = context_.Font(1, context_.FontSize(13, 1));
 
@@ -80,7 +81,8 @@ TFormHistory::TFormHistory(QWidget* parent, const DialogContext& context)
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setShowGrid(true);
-    const RowKey headings[7] = {RowA(402), RowA(403), RowA(404), RowB(0), RowB(1), RowB(2), RowB(3)};
+    const RowKey headings[7] = {Row::Time,   Row::Date,   Row::Player, Row::Games,
+                                Row::Result, Row::Rating, Row::Type};
     QStringList titles;
     for (RowKey key : headings) titles << context_.Text(key);
     StringGrid1->setHorizontalHeaderLabels(titles);
@@ -101,13 +103,14 @@ TFormHistory::TFormHistory(QWidget* parent, const DialogContext& context)
 
     files_ = ListHistoryFiles(context_.gameFolder);
     if (files_.empty()) {
-        auto* none = new QListWidgetItem(context_.Text(RowA(38)), ListBox1);
+        auto* none = new QListWidgetItem(context_.Text(Row::NoHistoryFiles), ListBox1);
         none->setFlags(Qt::NoItemFlags);
     } else {
         for (const HistoryFileEntry& file : files_) {
             // "File I0001 dd.mm.yyyy", the word in the language of the window.
             const QString label = QString::fromStdString(file.label);
-            new QListWidgetItem(context_.Text(RowA(37)) + label.mid(label.indexOf('I')), ListBox1);
+            new QListWidgetItem(context_.Text(Row::HistoryFileLabel) + label.mid(label.indexOf('I')),
+                                ListBox1);
         }
         ListBox1->setCurrentRow(static_cast<int>(files_.size()) - 1);
         FillGrid(files_.back().number);
@@ -131,7 +134,7 @@ void TFormHistory::FillGrid(int fileNumber) {
     shownFile_ = rows.empty() ? 0 : fileNumber;
     StringGrid1->clearContents();
     StringGrid1->setRowCount(static_cast<int>(rows.size()));
-    const RowKey kindWords[4] = {RowA(39), RowA(40), RowA(41), RowA(42)};
+    const RowKey kindWords[4] = {Row::Local, Row::Net, Row::Account, Row::Tourney};
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const HistoryRow& row = rows[static_cast<std::size_t>(r)];
         const int kindIndex = row.Kind == GameKind::Network      ? 1
@@ -154,7 +157,7 @@ void TFormHistory::FillGrid(int fileNumber) {
 
 void TFormHistory::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintHeading(p, kClientW, context_.Text(RowA(5)), context_.Font(0, context_.FontSize(24, 0), true));
+    PaintHeading(p, kClientW, context_.Text(Row::History), context_.Font(0, context_.FontSize(24, 0), true));
 }
 
 void OpenHistory(QWidget* parent, const DialogContext& context) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/OptionsDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,7 +44,7 @@ int BackModeShown(const TSettings& s) {
 }
 
 QString SpeedCaption(int language, int speed) {
-    return QString::fromStdString(Phrase(BuiltInPhrases(), RowA(12), language)) + "=" +
+    return QString::fromStdString(Phrase(BuiltInPhrases(), Row::Speed, language)) + "=" +
            QString::number(speed);
 }
 
@@ -82,6 +83,7 @@ QString TFormOptions::Text(RowKey row) const {
 
 QPushButton* TFormOptions::NewButton(QWidget* parent) {
     auto* button = new TJexCardsButton(parent);
+    button->SetNata(settings_.NewButtons);
     StyleCardsButton(button, DRed, Qt::white);
     button->setMinimumWidth(110);
     return button;
@@ -113,48 +115,49 @@ void TFormOptions::LoadDesign() {
 
 void TFormOptions::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintDialogDesign(p, design_, Text(RowA(2)));
+    PaintDialogDesign(p, design_, Text(Row::Options));
 }
 
 void TFormOptions::ApplyLanguage() {
-    setWindowTitle(Text(RowA(2)));
+    setWindowTitle(Text(Row::Options));
     LoadDesign();
-    const RowKey tabs[9] = {RowA(100), RowA(101), RowA(102), RowA(103), RowA(104),
-                            RowA(105), RowA(106), RowA(107), RowA(108)};
+    const RowKey tabs[9] = {Row::PageGeneral,   Row::PageCards,   Row::PageDecks,
+                            Row::PageGame,      Row::PageFonts,   Row::PageBackground,
+                            Row::PageSaveGames, Row::PageModules, Row::PageDesign};
     for (int i = 0; i < 9; ++i) pages_->setTabText(i, Text(tabs[i]));
-    soundBox_->setText(Text(RowA(109)));
-    musicBox_->setText(Text(RowA(110)));
-    gifBox_->setText(Text(RowA(111)));
-    flyBox_->setText(Text(RowA(112)));
-    cursorBox_->setText(Text(RowA(113)));
-    newButtonsBox_->setText(Text(RowA(114)));
-    netGameBox_->setText(Text(RowA(115)));
+    soundBox_->setText(Text(Row::Sound));
+    musicBox_->setText(Text(Row::Music));
+    gifBox_->setText(Text(Row::GifAnimation));
+    flyBox_->setText(Text(Row::FlyCards));
+    cursorBox_->setText(Text(Row::OwnCursor));
+    newButtonsBox_->setText(Text(Row::NewButtons));
+    netGameBox_->setText(Text(Row::Multiplayer));
     speedButton_->setText(SpeedCaption(settings_.Language, settings_.Speed));
-    passportButton_->setText(Text(RowB(197)));
-    sizeLabel_->setText(Text(RowA(301)));
-    languageLabel_->setText(Text(RowA(300)));
-    deckLabel_->setText(Text(RowA(302)));
-    backSetLabel_->setText(Text(RowA(304)));
-    backModeGroup_->setTitle(Text(RowA(337)));
-    const RowKey modes[3] = {RowA(307), RowA(308), RowA(309)};
+    passportButton_->setText(Text(Row::Passport));
+    sizeLabel_->setText(Text(Row::WindowSize));
+    languageLabel_->setText(Text(Row::Language));
+    deckLabel_->setText(Text(Row::Deck));
+    backSetLabel_->setText(Text(Row::CardBacks));
+    backModeGroup_->setTitle(Text(Row::BackMode));
+    const RowKey modes[3] = {Row::ChangeBacks, Row::AlwaysOneBack, Row::RandomBack};
     for (int i = 0; i < 3; ++i) backModes_[i]->setText(Text(modes[i]));
-    showCardsBox_->setText(Text(RowA(116)));
-    fontLabel_->setText(Text(RowA(324)));
-    percentLabel_->setText(Text(RowA(325)));
-    defaultFontsButton_->setText(Text(RowA(117)));
-    pictureLabel_->setText(Text(RowA(310)));
-    colourLabel_->setText(Text(RowA(313)));
-    gifRecordBox_->setText(Text(RowA(321)));
-    areaLabel_->setText(Text(RowA(322)));
-    delayLabel_->setText(Text(RowA(323)));
-    filesLabel_->setText(Text(RowA(332)));
-    radioBox_->setText(Text(RowA(331)));
-    menuDesignLabel_->setText(Text(RowA(326)));
-    tableDesignLabel_->setText(Text(RowA(327)));
-    dialogDesignLabel_->setText(Text(RowA(328)));
-    touchButtonsBox_->setText(Text(RowA(329)));
-    touchCardsBox_->setText(Text(RowA(330)));
-    okButton_->setText(Text(RowA(26)));
+    showCardsBox_->setText(Text(Row::ShowCardsAtEnd));
+    fontLabel_->setText(Text(Row::Font));
+    percentLabel_->setText(Text(Row::FontSize));
+    defaultFontsButton_->setText(Text(Row::Default));
+    pictureLabel_->setText(Text(Row::BackgroundPicture));
+    colourLabel_->setText(Text(Row::Colour));
+    gifRecordBox_->setText(Text(Row::RecordGamesAsGif));
+    areaLabel_->setText(Text(Row::GifArea));
+    delayLabel_->setText(Text(Row::GifDelay));
+    filesLabel_->setText(Text(Row::CompanionFiles));
+    radioBox_->setText(Text(Row::RadioListFromServiceFirst));
+    menuDesignLabel_->setText(Text(Row::MenuDesign));
+    tableDesignLabel_->setText(Text(Row::TableDesign));
+    dialogDesignLabel_->setText(Text(Row::DialogDesign));
+    touchButtonsBox_->setText(Text(Row::RippleOverButtons));
+    touchCardsBox_->setText(Text(Row::RippleOverCards));
+    okButton_->setText(Text(Row::Ok));
     FillLists();
     RefreshDownloads();
     update();
@@ -166,7 +169,8 @@ void TFormOptions::FillLists() {
     const bool wasSyncing = syncing_;
     syncing_ = true;
     sizeList_->clear();
-    const RowKey sizeNames[5] = {RowA(118), RowA(119), RowA(120), RowA(121), RowA(122)};
+    const RowKey sizeNames[5] = {Row::SmallWindow, Row::FullScreen, Row::MediumWindow1, Row::MediumWindow2,
+                                 Row::LargeWindow};
     static const char* const kSizeHints[5] = {"760 x 500", "", "990 x 650", "1290 x 850", "1520 x 1000"};
     for (int mode = 1; mode <= 5; ++mode) {
         if (mode != settings_.WindowMode && host_.sizeFits && !host_.sizeFits(mode)) continue;
@@ -184,34 +188,34 @@ void TFormOptions::FillLists() {
     }
 
     deckList_->clear();
-    deckList_->addItem("0  " + Text(RowA(303)));
+    deckList_->addItem("0  " + Text(Row::ClassicDeck));
     for (int deck = 1; deck <= 47; ++deck)
-        deckList_->addItem(QString::number(deck) + "  " + Text(RowA(302)) + " " + QString::number(deck));
+        deckList_->addItem(QString::number(deck) + "  " + Text(Row::Deck) + " " + QString::number(deck));
 
     backSetList_->clear();
-    backSetList_->addItem("0  " + Text(RowA(305)));
+    backSetList_->addItem("0  " + Text(Row::OwnBacks));
     for (int set = 1; set <= 12; ++set)
-        backSetList_->addItem(QString::number(set) + "  " + Text(RowA(306)) + " " + QString::number(set));
+        backSetList_->addItem(QString::number(set) + "  " + Text(Row::BackSet) + " " + QString::number(set));
 
     const int fontRow = std::max(0, fontList_->currentRow());
     fontList_->clear();
-    for (int i = 0; i < 4; ++i) fontList_->addItem(Text(RowA(123 + i)));
+    for (int i = 0; i < 4; ++i) fontList_->addItem(Text(Row::Nth(Row::FirstFontSize, i)));
     fontList_->setCurrentRow(fontRow);
 
     pictureList_->clear();
-    pictureList_->addItem(Text(RowA(311)));
+    pictureList_->addItem(Text(Row::NoPicture));
     for (int picture = 1; picture <= 10; ++picture)
-        pictureList_->addItem(Text(RowA(312)) + " " + QString::number(picture));
+        pictureList_->addItem(Text(Row::Picture) + " " + QString::number(picture));
     colourList_->clear();
-    for (int colour = 0; colour < 7; ++colour) colourList_->addItem(Text(RowA(314 + colour)));
+    for (int colour = 0; colour < 7; ++colour) colourList_->addItem(Text(Row::Nth(Row::FirstColour, colour)));
 
     areaList_->clear();
-    areaList_->addItem(Text(RowA(127)));
-    areaList_->addItem(Text(RowA(128)));
+    areaList_->addItem(Text(Row::GifAreaWindow));
+    areaList_->addItem(Text(Row::GifAreaScreen));
 
     const auto designs = [&](QComboBox* box, int count) {
         box->clear();
-        for (int k = 1; k <= count; ++k) box->addItem(Text(RowA(108)) + " " + QString::number(k));
+        for (int k = 1; k <= count; ++k) box->addItem(Text(Row::PageDesign) + " " + QString::number(k));
     };
     designs(menuDesign_, 2);
     designs(tableDesign_, 2);
@@ -306,7 +310,7 @@ void TFormOptions::RefreshBackMode() {
 
 void TFormOptions::RefreshFontControls() {
     for (int k = 0; k < fontList_->count() && k < 4; ++k)
-        fontList_->item(k)->setText(Text(RowA(123 + k)) + ":  " +
+        fontList_->item(k)->setText(Text(Row::Nth(Row::FirstFontSize, k)) + ":  " +
                                     QString::fromStdString(settings_.FontNames[k]) + ",  " +
                                     QString::number(settings_.FontPercent[k]) + " %");
     const int i = std::max(0, fontList_->currentRow());
@@ -335,21 +339,22 @@ void TFormOptions::RefreshDownloads() {
         // A button stays enabled only while its file is missing.
         const bool enabled = !present && static_cast<bool>(host_.download);
         downloadButtons_[which - 1]->setEnabled(enabled);
-        downloadButtons_[which - 1]->setToolTip(Text(RowA(33)) + ": " + QString::fromStdString(file));
-        fileStates_[which - 1]->setText(present ? Text(RowA(333)) : QString());
+        downloadButtons_[which - 1]->setToolTip(Text(Row::Download) + ": " + QString::fromStdString(file));
+        fileStates_[which - 1]->setText(present ? Text(Row::Installed) : QString());
     }
     const int deckFiles[3] = {1, 2, 8};
     for (int k = 0; k < 3; ++k) {
         QPushButton* b = deckDownloads_[k];
-        b->setText(Text(RowA(33)) + " " + QString(kCompanionFiles[deckFiles[k] - 1]));
+        b->setText(Text(Row::Download) + " " + QString(kCompanionFiles[deckFiles[k] - 1]));
         b->setEnabled(downloadButtons_[deckFiles[k] - 1]->isEnabled());
         b->setToolTip(downloadButtons_[deckFiles[k] - 1]->toolTip());
     }
-    backsDownload_->setText(Text(RowA(33)) + " " + QString(kCompanionFiles[1]));
+    backsDownload_->setText(Text(Row::Download) + " " + QString(kCompanionFiles[1]));
     backsDownload_->setEnabled(downloadButtons_[1]->isEnabled());
     backsDownload_->setToolTip(downloadButtons_[1]->toolTip());
     for (int which = 1; which <= 9; ++which)
-        downloadButtons_[which - 1]->setText(Text(RowA(33)) + "  " + QString(kCompanionFiles[which - 1]));
+        downloadButtons_[which - 1]->setText(Text(Row::Download) + "  " +
+                                             QString(kCompanionFiles[which - 1]));
 }
 
 void TFormOptions::RefreshDesign() {
@@ -367,7 +372,7 @@ void TFormOptions::ChooseDesign(int menu, int table, int dialog) {
     const bool themed = menu == 1 || table == 1 || dialog != 1;
     if (themed && !(host_.filePresent && host_.filePresent(kGraphicsModule))) {
         // Without the graphics module every design returns to the plain one.
-        if (host_.notice) host_.notice(Text(RowA(93)) + " " + kGraphicsModule);
+        if (host_.notice) host_.notice(Text(Row::CannotFindFile) + " " + kGraphicsModule);
         menu = 0, table = 0, dialog = 1;
     }
     settings_.MenuTheme = menu;
@@ -393,7 +398,7 @@ void TFormOptions::Download(int which) {
     if (!result.ok) {
         // The page says why the file did not come; the details go to its hint.
         state->setStyleSheet("color: #C00000; font-weight: bold;");
-        state->setText(result.noAnswer ? Text(RowB(111)) : Text(RowA(97)));
+        state->setText(result.noAnswer ? Text(Row::CannotConnectToServer) : Text(Row::DiskWriteError));
         state->setToolTip(result.message);
     } else {
         state->setStyleSheet({});

@@ -1,4 +1,5 @@
 #include "ui/dialogs/RecordsNotices.h"
+#include "ui/PhraseRows.h"
 
 namespace quor {
 
@@ -6,24 +7,24 @@ QString StorageNoticeText(const StorageNotice& notice, const DialogContext& cont
     const QString quoted = " \"" + QString::fromStdString(notice.path.string()) + "\"!";
     switch (notice.kind) {
     case StorageNoticeKind::RosterWriteFailed:
-        return context.Text(RowA(97));
+        return context.Text(Row::DiskWriteError);
     case StorageNoticeKind::RosterUnreadable:
-        return context.Text(RowA(93)) + quoted;
+        return context.Text(Row::CannotFindFile) + quoted;
     case StorageNoticeKind::HistoryWriteFailed:
-        return context.Text(RowA(43));
+        return context.Text(Row::CannotSaveHistory);
     case StorageNoticeKind::StatisticsWriteFailed:
-        return context.Text(RowA(97)) + quoted;
+        return context.Text(Row::DiskWriteError) + quoted;
     case StorageNoticeKind::StatisticsUnreadable:
-        return context.Text(RowB(222));
+        return context.Text(Row::StatisticsFileInvalid);
     }
-    return context.Text(RowA(97));
+    return context.Text(Row::DiskWriteError);
 }
 
 QString RosterAttributesText(const std::filesystem::path& path, const DialogContext& context) {
     // Row A91 keeps the old two-character line break; one is enough here.
-    QString tail = context.Text(RowA(91));
+    QString tail = context.Text(Row::IncorrectAttributes);
     tail.replace("\n\r", "\n");
-    return context.Text(RowA(90)) + QString::fromStdString(path.string()) + tail;
+    return context.Text(Row::FileQuoteOpen) + QString::fromStdString(path.string()) + tail;
 }
 
 StatisticsWatch::StatisticsWatch(GameFolderRecords& records, std::function<void()> show)

@@ -1,4 +1,5 @@
 #include "ui/dialogs/ScoreSheetDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,11 +33,11 @@ TCount GenCountValues(const TGameState& g, IOnlineServices& online) {
 }
 
 TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& playerName, int language,
-                       const QString& fontName, DialogDesignPictures design)
+                       const QString& fontName, bool newButtons, DialogDesignPictures design)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), design_(std::move(design)),
       fontName_(fontName) {
-    setWindowTitle(DialogText(RowA(404), language) + ":  " + playerName);
-    heading_ = DialogText(RowB(20), language);
+    setWindowTitle(DialogText(Row::Player, language) + ":  " + playerName);
+    heading_ = DialogText(Row::GameInformation, language);
     const int choice = design_.choice;
     const bool themed = choice == 4 && !design_.background.isNull();
     // The heading of each design: plain bar, the module's 48-pixel heading, the ribbon, the themed sheet.
@@ -63,7 +64,9 @@ TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& play
     pal.setColor(QPalette::Window, themed ? QColor(0x30, 0x10, 0x50) : QColor(0xF4, 0xEE, 0xDC));
     setPalette(pal);
 
-    const RowKey labels[7] = {RowB(8), RowB(9), RowB(21), RowB(22), RowB(23), RowB(24), RowB(25)};
+    const RowKey labels[7] = {Row::DealNumber,   Row::DealInCycle,       Row::InitialScore,
+                              Row::CurrentScore, Row::GeneralScoreLabel, Row::InitialRating,
+                              Row::CurrentRating};
     const std::string* texts[7] = {&count.Count_KonAll, &count.Count_KonCur, &count.Count_ScoBeg,
                                    &count.Count_ScoCur, &count.Count_ScoAll, &count.Count_ReiBeg,
                                    &count.Count_ReiCur};
@@ -82,10 +85,10 @@ TFormCount::TFormCount(QWidget* parent, const TCount& count, const QString& play
         values_[k]->setGeometry(width - margin - 100, y, 100, lineH_);
         values_[k]->setStyleSheet(themed ? "color: #FFE060;" : "color: #800000;");
     }
-    ok_ = MakeDialogButton(this, themed);
+    ok_ = MakeDialogButton(this, themed, newButtons);
     ok_->setGeometry(width / 2 - 60, height - 44 - (themed ? 6 : 0), 120, 34);
     ok_->setFont(bold);
-    ok_->setText(DialogText(RowA(26), language));
+    ok_->setText(DialogText(Row::Ok, language));
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
     // The themed design's icon turns at its own pace; the other designs have none.
     if (themed) new AnimatedDialogIcon(this, design_, IconAnimationOf("Count"));

@@ -24,7 +24,7 @@ class TFormCount : public QDialog {
   public:
     // design: the pictures of the chosen dialog design; the default is the plain design.
     TFormCount(QWidget* parent, const TCount& count, const QString& playerName, int language,
-               const QString& fontName, DialogDesignPictures design = {});
+               const QString& fontName, bool newButtons, DialogDesignPictures design = {});
 
     // The value shown in line k (0..6, in the order of TCount).
     QString Value(int k) const;

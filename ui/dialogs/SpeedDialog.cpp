@@ -1,4 +1,5 @@
 #include "ui/dialogs/SpeedDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -28,12 +29,12 @@ int PreviewFrameMs(int speed) {
     return kMs[std::clamp(speed, 1, 6) - 1];
 }
 
-TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName,
+TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName, bool newButtons,
                        std::function<void(int)> onSpeed, DialogDesignPictures design)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), onSpeed_(std::move(onSpeed)),
       design_(std::move(design)), fontName_(fontName) {
-    setWindowTitle(DialogText(RowA(35), language));
-    prompt_ = DialogText(RowA(36), language);
+    setWindowTitle(DialogText(Row::SpeedTitle, language));
+    prompt_ = DialogText(Row::SelectFlightSpeed, language);
     themed_ = design_.choice == 4 && !design_.background.isNull() && !design_.iconStrip.isNull();
     const int width = themed_ ? design_.background.width() : kWidth;
     const int height = themed_ ? design_.background.height() : kHeight;
@@ -56,13 +57,13 @@ TFormSpeed::TFormSpeed(QWidget* parent, int speed, int language, const QString& 
     trackBar1_->setValue(std::clamp(speed, 1, 6));
     connect(trackBar1_, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
 
-    button1_ = MakeDialogButton(this, themed_);
+    button1_ = MakeDialogButton(this, themed_, newButtons);
     button1_->setGeometry(width / 2 - 60, height - 44 - (themed_ ? 10 : 0), 120, 34);
     QFont font = DialogFont(fontName);
     font.setPixelSize(17);
     font.setBold(true);
     button1_->setFont(font);
-    button1_->setText(DialogText(RowA(26), language));
+    button1_->setText(DialogText(Row::Ok, language));
     connect(button1_, &QAbstractButton::clicked, this, &QDialog::accept);
 
     connect(&timer48_, &QTimer::timeout, this, &TFormSpeed::Timer48Timer);

@@ -24,7 +24,7 @@ class TFormSpeed : public QDialog {
   public:
     // onSpeed is called with every new position of the bar.
     // design: with the themed background the preview is the module's icon strip.
-    TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName,
+    TFormSpeed(QWidget* parent, int speed, int language, const QString& fontName, bool newButtons,
                std::function<void(int)> onSpeed, DialogDesignPictures design = {});
 
     QSlider* TrackBar1() const { return trackBar1_; }

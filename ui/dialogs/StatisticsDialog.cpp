@@ -1,4 +1,5 @@
 #include "ui/dialogs/StatisticsDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ std::vector<QString> StatisticsValues(const std::optional<StatisticsCounters>& c
 
 TFormStat::TFormStat(QWidget* parent, const DialogContext& context, GlobalStatisticsSource global)
     : QDialog(parent), context_(context), source_(std::move(global)) {
-    setWindowTitle(context_.Text(RowA(15)));
+    setWindowTitle(context_.Text(Row::Statistics));
     const int gridH = kRows * kRowH + 2;
     setFixedSize(kClientW, kHeadingHeight + 40 + gridH + 30 + 90);
 
@@ -49,7 +50,7 @@ TFormStat::TFormStat(QWidget* parent, const DialogContext& context, GlobalStatis
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kRows; ++r) {
-        auto* label = new QTableWidgetItem(context_.Text(RowB(414 + r)));
+        auto* label = new QTableWidgetItem(context_.Text(Row::Nth(Row::FirstStatisticsLine, r)));
         if (r >= 9) {
             // The derived rows stand out from the counters.
             QFont bold = grid_->font();
@@ -62,7 +63,7 @@ TFormStat::TFormStat(QWidget* parent, const DialogContext& context, GlobalStatis
         grid_->setItem(r, 1, value);
     }
 
-    auto* footer = new QLabel(context_.Text(RowB(432)), this);
+    auto* footer = new QLabel(context_.Text(Row::GlobalStatisticsSince), this);
     footer->setGeometry(10, kHeadingHeight + 40 + gridH + 4, kClientW - 20, 22);
     footer->setAlignment(Qt::AlignCenter);
     footer->setStyleSheet("color: #606060;");
@@ -90,7 +91,8 @@ void TFormStat::Fill() {
     } else {
         counters = ReadStatistics(context_.gameFolder);
     }
-    const QString missing = global_ ? context_.Text(RowB(154)) : context_.Text(RowB(222));
+    const QString missing =
+        global_ ? context_.Text(Row::NoConnection) : context_.Text(Row::StatisticsFileInvalid);
     const std::vector<QString> values = StatisticsValues(counters, missing);
     for (int r = 0; r < kRows; ++r) grid_->item(r, 1)->setText(values[static_cast<std::size_t>(r)]);
     // A message in row 1 needs the whole width.
@@ -101,8 +103,8 @@ void TFormStat::Fill() {
     if (!counters)
         grid_->item(0, 0)->setText(values[0]);
     else
-        grid_->item(0, 0)->setText(context_.Text(RowB(414)));
-    modeButton_->setText(context_.Text(RowB(global_ ? 431 : 430)));
+        grid_->item(0, 0)->setText(context_.Text(Row::FirstStatisticsLine));
+    modeButton_->setText(context_.Text(global_ ? Row::ShowLocalStatistics : Row::ShowGlobalStatistics));
     update();
 }
 
@@ -113,12 +115,13 @@ void TFormStat::ToggleMode() {
 
 void TFormStat::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintHeading(p, kClientW, context_.Text(RowA(15)), context_.Font(0, context_.FontSize(24, 0), true));
+    PaintHeading(p, kClientW, context_.Text(Row::Statistics),
+                 context_.Font(0, context_.FontSize(24, 0), true));
     QFont font = context_.Font(1, context_.FontSize(20, 1), true);
     p.setFont(font);
     p.setPen(QColor(0x800000));
     p.drawText(QRect(0, kHeadingHeight, kClientW, 40), Qt::AlignCenter,
-               context_.Text(RowB(global_ ? 429 : 428)));
+               context_.Text(global_ ? Row::GlobalStatisticsTitle : Row::LocalStatisticsTitle));
 }
 
 void OpenStatistics(QWidget* parent, const DialogContext& context, GlobalStatisticsSource global) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/TopTenDialog.h"
+#include "ui/PhraseRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ void CentredAt(QPainter& p, const QString& text, int left, int right, int y) {
 
 TFormTopTen::TFormTopTen(QWidget* parent, const DialogContext& context, const std::vector<TopTenRow>& rows)
     : QDialog(parent), context_(context) {
-    setWindowTitle(context_.Text(RowA(3)));
+    setWindowTitle(context_.Text(Row::TopTen));
     const QFont formFont = context_.Font(1, context_.FontSize(24, 1));
     setFont(formFont);
     // Heading, picture, the animations under it and the button; drawn smaller
@@ -91,7 +92,7 @@ void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
 
     const int size = context_.FontSize(20, 1);
     // The line over the list keeps inside the scroll in every language.
-    const QString over = context_.Text(RowA(context_.settings.NetGame ? 34 : 20));
+    const QString over = context_.Text(context_.settings.NetGame ? Row::AboutLineNet : Row::AboutLine);
     QFont overFont = context_.Font(1, size, true);
     while (overFont.pixelSize() > 9 && QFontMetrics(overFont).horizontalAdvance(over) > kPictureW - 70)
         overFont.setPixelSize(overFont.pixelSize() - 1);
@@ -99,8 +100,8 @@ void TFormTopTen::DrawTextPicture(const std::vector<TopTenRow>& rows) {
     p.setPen(QColor(0x800000));
     CentredAt(p, over, 0, kPictureW, 85);
     p.setFont(context_.Font(1, size));
-    CentredAt(p, context_.Text(RowA(3)), 70, 230, 120);
-    CentredAt(p, context_.Text(RowA(19)), 250, 400, 120);
+    CentredAt(p, context_.Text(Row::TopTen), 70, 230, 120);
+    CentredAt(p, context_.Text(Row::Score), 250, 400, 120);
     const QFontMetrics metrics(p.font());
     for (const TopTenRow& row : rows) {
         const int y = 150 + 33 * (row.rank - 1);
@@ -129,13 +130,14 @@ void TFormTopTen::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(scale_, scale_);
     if (design_.choice == 1) {
-        PaintHeading(p, kPictureW, context_.Text(RowA(3)), context_.Font(0, context_.FontSize(24, 0), true));
+        PaintHeading(p, kPictureW, context_.Text(Row::TopTen),
+                     context_.Font(0, context_.FontSize(24, 0), true));
     } else if (design_.choice == 4 && !design_.background.isNull()) {
         // The themed ground under the whole dialog, the scroll and the animations on it.
         p.drawImage(QRect(0, 0, kPictureW, headingH_ + 745), design_.background);
         if (!design_.overlay.isNull()) p.drawImage(0, 0, design_.overlay);
     } else {
-        PaintDialogDesign(p, design_, context_.Text(RowA(3)));
+        PaintDialogDesign(p, design_, context_.Text(Row::TopTen));
     }
     p.drawImage(0, headingH_, picture_);
 }
@@ -145,8 +147,9 @@ void OpenTopTen(QWidget* parent, const DialogContext& context) {
         context.gameFolder / (context.settings.NetGame ? kNetworkRosterName : kLocalRosterName);
     const std::optional<Lines> lines = ReadRoster(path);
     if (!lines) {
-        QMessageBox::critical(parent, context.Text(RowN(0)),
-                              context.Text(RowA(93)) + " \"" + QString::fromStdString(path.string()) + "\"!");
+        QMessageBox::critical(parent, context.Text(Row::GameName),
+                              context.Text(Row::CannotFindFile) + " \"" +
+                                  QString::fromStdString(path.string()) + "\"!");
         return;
     }
     TFormTopTen dialog(parent, context, TopTenRows(*lines));

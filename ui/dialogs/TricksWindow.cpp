@@ -1,4 +1,5 @@
 #include "ui/dialogs/TricksWindow.h"
+#include "ui/PhraseRows.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ void DrawTakenCard(QPainter& p, int owner, int column, int row, const TricksWind
     p.drawImage(QRect(own + QPoint(11, 36), QSize(20, 20)), icon);
 }
 
-const RowKey kItemLabels[6] = {RowB(14), RowB(15), RowB(16), RowB(17), RowB(18), RowB(19)};
+const RowKey kItemLabels[6] = {Row::Tricks, Row::Penalty, Row::Oners, Row::Koronki, Row::Slams, Row::All};
 
 std::array<int, 6> ItemValues(const ScoreItems& items) {
     return {items.Tricks, items.Penalty, items.Oners, items.Koronki, items.Slams, items.All()};
@@ -149,7 +150,7 @@ QImage DrawTricksPicture(const TGameState& g, const DealScoreResult& points, con
 
 TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, TricksWindowLook look)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), scoring_(scoring) {
-    setWindowTitle(DialogText(RowA(11), look.language));
+    setWindowTitle(DialogText(Row::Discard, look.language));
     // On a small screen or over the small window the whole sheet is drawn smaller.
     scale_ = FitScale(QSize(kWidth, kHeight), parent);
     const auto scaled = [this](int n) { return int(std::lround(n * scale_)); };
@@ -159,13 +160,13 @@ TFormDiscard::TFormDiscard(QWidget* parent, const Table& table, bool scoring, Tr
     points_ = scoring ? table.BookedDeal() : TricksWindowPoints(table.State());
     picture_ = DrawTricksPicture(table.State(), points_, look);
 
-    button1_ = MakeDialogButton(this, true);
+    button1_ = MakeDialogButton(this, true, look.newButtons);
     button1_->setGeometry(scaled(5), scaled(555), scaled(780), scaled(30));
     QFont font = DialogFont(look.fontName);
     font.setPixelSize(scaled(20));
     font.setBold(true);
     button1_->setFont(font);
-    button1_->setText(DialogText(RowA(26), look.language));
+    button1_->setText(DialogText(Row::Ok, look.language));
     connect(button1_, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 

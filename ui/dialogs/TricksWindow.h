@@ -19,6 +19,7 @@ class Table;
 
 struct TricksWindowLook {
     int language = 0;
+    bool newButtons = false; // the face of the card-style buttons
     QString fontName = "Comic Sans MS";
     int windowMode = 1; // the small suit icons in window size 1, the larger ones scaled down otherwise
     QImage background;  // the table's background picture; stretched over the window

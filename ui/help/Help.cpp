@@ -34,7 +34,8 @@ std::optional<std::filesystem::path> WriteHelpFile(const std::filesystem::path& 
     return file;
 }
 
-void ShowHelpWindow(QWidget* parent, int language, const QString& title, const QString& closeText) {
+void ShowHelpWindow(QWidget* parent, int language, const QString& title, const QString& closeText,
+                    bool newButtons) {
     QDialog window(parent);
     window.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&window);
@@ -43,6 +44,7 @@ void ShowHelpWindow(QWidget* parent, int language, const QString& title, const Q
     browser->setHtml(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
     layout->addWidget(browser);
     auto* close = new TJexCardsButton(closeText, &window);
+    close->SetNata(newButtons);
     StyleCardsButton(close, DRed, Qt::white);
     QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);

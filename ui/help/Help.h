@@ -20,6 +20,7 @@ std::string_view HelpPage(int language);
 std::optional<std::filesystem::path> WriteHelpFile(const std::filesystem::path& gameFolder, int language);
 
 // The page in a window of the program itself, for a desktop without a browser.
-void ShowHelpWindow(QWidget* parent, int language, const QString& title, const QString& closeText);
+void ShowHelpWindow(QWidget* parent, int language, const QString& title, const QString& closeText,
+                    bool newButtons);
 
 } // namespace quor

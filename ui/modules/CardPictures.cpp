@@ -1,4 +1,5 @@
 #include "ui/modules/CardPictures.h"
+#include "ui/PhraseRows.h"
 
 #include "ui/ModuleNames.h"
 #include "ui/Phrases.h"
@@ -64,8 +65,8 @@ QImage CardPictures::Face(CardCode card) const {
 }
 
 QString ModuleNoticeText(const QString& file, int language) {
-    const int row = FindModuleFile(file).isEmpty() ? 93 : 92;
-    return Q(Phrase(BuiltInPhrases(), RowA(row), language)) + " " + file;
+    const RowKey row = FindModuleFile(file).isEmpty() ? Row::CannotFindFile : Row::IncorrectFile;
+    return Q(Phrase(BuiltInPhrases(), row, language)) + " " + file;
 }
 
 bool LoadFaces(TSettings& settings, Geometry& geometry, CardPictures& pictures, const NoticeFn& shownNotice) {

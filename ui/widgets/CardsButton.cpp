@@ -25,11 +25,6 @@ bool NearRed(int r, int g, int b) {
     return std::sqrt(dr * dr + double(g) * g + double(b) * b) < 180.0;
 }
 
-bool& NewButtonsDefault() {
-    static bool value = false;
-    return value;
-}
-
 // The height band of a button: the pieces' height, the band's reference height and its cap width.
 struct Band {
     int piece, reference, cap;
@@ -182,19 +177,13 @@ TJexCardsButton::TJexCardsButton(const QString& caption, QWidget* parent) : QPus
 }
 
 void TJexCardsButton::Init() {
-    nata_ = NewButtonsDefault();
     resize(100, 30);
     setMinimumHeight(20);
 }
 
-void TJexCardsButton::SetNewButtons(bool on) {
-    NewButtonsDefault() = on;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* button = qobject_cast<TJexCardsButton*>(w)) button->SetNata(on);
-}
-
-bool TJexCardsButton::NewButtons() {
-    return NewButtonsDefault();
+void TJexCardsButton::SetNewButtonsUnder(QWidget& root, bool on) {
+    if (auto* button = qobject_cast<TJexCardsButton*>(&root)) button->SetNata(on);
+    for (TJexCardsButton* button : root.findChildren<TJexCardsButton*>()) button->SetNata(on);
 }
 
 QSize TJexCardsButton::sizeHint() const {

@@ -63,10 +63,9 @@ class TJexCardsButton : public QPushButton {
     void DrawButton(QPainter& painter, const QRect& rect, int state);
     bool MouseInPos() const { return mouseInPos_; }
 
-    // The "New buttons" setting: the face of every button, those that exist
-    // and those made later.
-    static void SetNewButtons(bool on);
-    static bool NewButtons();
+    // The "New buttons" setting changed: every button under root takes the
+    // face. Buttons made later are given it by whoever makes them (SetNata).
+    static void SetNewButtonsUnder(QWidget& root, bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

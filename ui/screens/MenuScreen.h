@@ -1,0 +1,61 @@
+#pragma once
+// The title and the menu: the animated title, the club's roster with the top
+// three, the menu's buttons, candles and pictures, and choosing a player.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "ui/MenuLayout.h"
+#include "ui/TitleScreen.h"
+#include "ui/screens/ScreenHost.h"
+
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QPushButton;
+
+namespace quor {
+
+class MenuScreen {
+  public:
+    explicit MenuScreen(ScreenHost& host);
+
+    QPushButton* Button(MenuControl control) const;
+    void PaintTitle(QPainter& p, int tick);
+    void Paint(QPainter& p);
+    // Lays out and shows the buttons and panels for the window size and design.
+    void Show();
+    void Hide();
+    // The roster of the club the settings choose.
+    void FillRoster();
+    // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
+    void ChoosePlayer(int slot);
+    void StartSeries(int slot, const QString& name, const QString& password);
+    // The candles' flames move on.
+    void Tick();
+    void MouseReleased(QMouseEvent* event);
+    void ApplyLanguage();
+    // With fontsJustSet the buttons' fonts are the full sizes to start from.
+    void FitTexts(bool fontsJustSet);
+    // The animated pictures follow the setting.
+    void ApplyAnimationSetting();
+
+  private:
+    void PaintCandles(QPainter& p);
+    QImage CaptionPicture(const QString& name, int colour);
+
+    ScreenHost& host_;
+    TitlePictures titlePictures_;
+    std::array<QPushButton*, 11> buttons_{};
+    std::array<QLabel*, 4> panels_{};
+    // RxGIFAn1 and RxGIFAn2: the two animated pictures of the menu.
+    std::array<QLabel*, 2> animations_{};
+    int candlePhase_ = 0;
+    QString lastNewName_;
+    // The caption pictures in colour variants 2..7, made once per variant.
+    QHash<QString, QImage> captions_;
+};
+
+} // namespace quor
