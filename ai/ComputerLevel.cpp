@@ -8,7 +8,7 @@ namespace quor {
 std::optional<ComputerLevel> ComputerLevelNamed(const std::string& name) {
     if (name == "classic") return ComputerLevel::Classic;
     if (name == "expert") return ComputerLevel::Expert;
-    if (name == "expert-play") return ComputerLevel::ExpertPlay;
+    if (name == "expert-calls") return ComputerLevel::ExpertCalls;
     return std::nullopt;
 }
 
@@ -16,8 +16,8 @@ std::string NameOf(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Expert:
         return "expert";
-    case ComputerLevel::ExpertPlay:
-        return "expert-play";
+    case ComputerLevel::ExpertCalls:
+        return "expert-calls";
     case ComputerLevel::Classic:
         break;
     }
@@ -28,9 +28,9 @@ std::unique_ptr<IComputerPlayers> MakeComputerPlayers(ComputerLevel level,
                                                       std::optional<std::uint64_t> seed) {
     switch (level) {
     case ComputerLevel::Expert:
-        return std::make_unique<ExpertPlayers>(seed, true);
-    case ComputerLevel::ExpertPlay:
         return std::make_unique<ExpertPlayers>(seed, false);
+    case ComputerLevel::ExpertCalls:
+        return std::make_unique<ExpertPlayers>(seed, true);
     case ComputerLevel::Classic:
         break;
     }

@@ -13,12 +13,15 @@ namespace quor {
 
 enum class ComputerLevel : std::uint8_t {
     Classic,
+    // The expert's card play with the classic calls.
     Expert,
-    // The expert's card play with the classic calls: tells the two apart in a match.
-    ExpertPlay,
+    // The expert's card play with the calls valued on simulated layouts. It
+    // loses to the classic calls in matches so far, so it is offered to the
+    // match tool only, to be measured and improved.
+    ExpertCalls,
 };
 
-// "classic", "expert", "expert-play"; nullopt for any other name.
+// "classic", "expert", "expert-calls"; nullopt for any other name.
 std::optional<ComputerLevel> ComputerLevelNamed(const std::string& name);
 std::string NameOf(ComputerLevel level);
 

@@ -24,7 +24,8 @@
 namespace quor {
 
 TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> seed)
-    : folder_(std::move(gameFolder)), records_(folder_), computer_(PlayerSeedOf(seed)) {
+    : folder_(std::move(gameFolder)), records_(folder_),
+      computer_(PlayerSeedOf(seed), [this] { return settings_.ExpertLevel; }) {
     sound_ = std::make_unique<TSoundPlayer>();
     setWindowTitle("Quor");
     setFixedSize(760, 500);

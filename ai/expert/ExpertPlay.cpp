@@ -8,6 +8,9 @@ namespace {
 // Cards this far below a layout's best are only bounded there: the sums of
 // the close cards decide.
 constexpr int kRootMargin = 300;
+// The nodes of one decision, shared out over its layouts: about 50 ms on this
+// machine's slower core, whatever the layouts.
+constexpr std::int64_t kDecisionNodes = 500000;
 } // namespace
 
 ExpertEffort ExpertEffortFor(int cardsLeft) {
@@ -39,8 +42,8 @@ PlayChoice ExpertPlayDecision(const TGameState& g, int p, std::uint64_t decision
             if (observer) observer->ThinkingProgress(100 * s / effort.samples);
             std::mt19937_64 random = SampleRandom(decisionSeed, s);
             const GuessedHands guessed = DealHidden(hidden, g.Trump, random);
-            const SearchResult r =
-                search.Root(RootPosition(g, rel, guessed), effort.reachTricks, kRootMargin);
+            const SearchResult r = search.Root(RootPosition(g, rel, guessed), effort.reachTricks, kRootMargin,
+                                               kDecisionNodes / effort.samples);
             for (int slot = 1; slot <= 13; ++slot)
                 if (r.row[slot] != kSlotNotSearched) {
                     choice.totals[slot] += r.row[slot];

@@ -1,6 +1,6 @@
 #pragma once
-// The expert level's players: its own card play, and its own calls or the
-// classic ones. One generator draws a seed per decision, so a seeded table
+// The expert level's players: its own card play, and the classic calls or
+// its own. One generator draws a seed per decision, so a seeded table
 // repeats every decision.
 
 #include <cstdint>
@@ -14,8 +14,9 @@ namespace quor {
 
 class ExpertPlayers : public IComputerPlayers {
   public:
-    // seed: nullopt seeds from std::random_device. expertCalls: false bids as the classic level.
-    explicit ExpertPlayers(std::optional<std::uint64_t> seed = std::nullopt, bool expertCalls = true);
+    // seed: nullopt seeds from std::random_device. expertCalls: the calls
+    // valued on simulated layouts; false bids as the classic level.
+    explicit ExpertPlayers(std::optional<std::uint64_t> seed = std::nullopt, bool expertCalls = false);
 
     int BiddingDecision(const TGameState& g, int seat) override;
     int PlayDecision(const TGameState& g, int place, IThinkingObserver* observer) override;

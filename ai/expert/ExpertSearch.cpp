@@ -201,7 +201,7 @@ std::uint64_t ExpertSearch::KeyOf(int leader) const {
 int ExpertSearch::TrickStart(int leader, int alpha, int beta, int reach) {
     const int left = CountOf(hands_[leader]);
     if (left == 0) return Value(tally_);
-    if (reach == 0) return Estimate(leader);
+    if (reach == 0 || nodes_ > budget_) return Estimate(leader);
     // The score only grows for a side with its tricks and cards: one side
     // taking everything left bounds the value.
     {
@@ -271,6 +271,7 @@ int ExpertSearch::TrickStart(int leader, int alpha, int beta, int reach) {
         }
         return best;
     }();
+    if (nodes_ > budget_) return value; // cut short below: not a value to keep
     Entry stored;
     stored.key = key;
     stored.stamp = stamp_;
@@ -318,9 +319,11 @@ int ExpertSearch::Search(int mover, int position, TrickState trick, int alpha, i
     return best;
 }
 
-SearchResult ExpertSearch::Root(const SearchPosition& pos, int reachTricks, int rootMargin) {
+SearchResult ExpertSearch::Root(const SearchPosition& pos, int reachTricks, int rootMargin,
+                                std::int64_t nodeBudget) {
     Load(pos);
     nodes_ = 0;
+    budget_ = nodeBudget;
     SearchResult result;
     result.row.Fill(kSlotNotSearched);
 

@@ -6,6 +6,7 @@
 // the reach a trick start is valued by a quick estimate.
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,11 @@ class ExpertSearch {
     // bound in place of its value (the default margin: every value exact).
     // The table is kept until Clear.
     static constexpr int kExactMargin = 1 << 28;
-    SearchResult Root(const SearchPosition& pos, int reachTricks = 13, int rootMargin = kExactMargin);
+    // nodeBudget: past this many nodes every trick start is estimated and
+    // nothing more is stored, so that a layout's cost is bounded while the
+    // result stays the same for the same position.
+    SearchResult Root(const SearchPosition& pos, int reachTricks = 13, int rootMargin = kExactMargin,
+                      std::int64_t nodeBudget = INT64_MAX);
     void Clear();
     std::size_t MemoryBytes() const { return entries_ * sizeof(Entry); }
 
@@ -73,6 +78,7 @@ class ExpertSearch {
     int trump_ = kNoSuit;
     Tally tally_;
     std::int64_t nodes_ = 0;
+    std::int64_t budget_ = INT64_MAX;
     // Within this many tricks of the end every card counts on its own.
     static constexpr int kExactCardsFrom = 6;
 };

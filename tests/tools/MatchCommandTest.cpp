@@ -58,12 +58,13 @@ TEST(MatchCommand, ClassicAgainstItselfIsRepeatableAndConsistent) {
 // The expert's calls and cards come from its own generator: one seed repeats
 // every decision of both levels, another seed gives other deals.
 TEST(MatchCommand, ExpertDecisionsRepeatForASeed) {
-    const Args args{"match", "--a", "expert", "--b", "classic", "--deals", "2", "--seed", "12", "--json"};
+    const Args args{"match",   "--a", "expert-calls", "--b", "expert",
+                    "--deals", "2",   "--seed",       "12",  "--json"};
     const Output a = RunCli(args);
     const Output b = RunCli(args);
     ASSERT_EQ(a.status, 0) << a.err;
     const nlohmann::json ja = nlohmann::json::parse(a.out), jb = nlohmann::json::parse(b.out);
-    EXPECT_EQ(ja["a"], "expert");
+    EXPECT_EQ(ja["a"], "expert-calls");
     EXPECT_EQ(ja["boards"], jb["boards"]);
     EXPECT_EQ(ja["mean"], jb["mean"]);
     EXPECT_GT(ja["times"]["a"]["calls"]["count"].get<int>(), 0);
