@@ -8,9 +8,9 @@ namespace {
 // Cards this far below a layout's best are only bounded there: the sums of
 // the close cards decide.
 constexpr int kRootMargin = 300;
-// The nodes of one decision, shared out over its layouts: about 50 ms on this
+// The nodes of one decision, shared out over its layouts: about 30 ms on this
 // machine's slower core, whatever the layouts.
-constexpr std::int64_t kDecisionNodes = 500000;
+constexpr std::int64_t kDecisionNodes = 300000;
 } // namespace
 
 ExpertEffort ExpertEffortFor(int cardsLeft) {
