@@ -87,6 +87,10 @@ class Table {
     // Starts a series: the kind of table decides the seating, the players and
     // the roster file. A server table waits for the server's first deck.
     void StartSeries(const SeriesStart& start);
+    // The next deal of a local table gives out this deck (52 cards in the
+    // order the deal hands out) in place of a shuffled one: a deal played
+    // again, or one read from a record.
+    void PresetNextDeck(const CardList& deck) { presetDeck_ = deck; }
     // Signed in to the online service (AccountModeValue); kept across series.
     void SetAccountMode(Byte mode);
     // The player's roster entry was renamed (and may have moved) during the series.
@@ -227,6 +231,7 @@ class Table {
     TTableControls controls_;
     TableSettings settings_;
     GameRandom random_;
+    std::optional<CardList> presetDeck_;
     DealScoreResult booked_;
 
     WaitingPlayer human_{PlayerKind::Human};

@@ -150,7 +150,16 @@ void Table::StartDeal(bool continuing) {
     const bool ownsDeck =
         !g_.IsTournamentTable() && (g_.IsLocalTable() || g_.IsHost() || g_.AwaitingFirstDeck);
     if (ownsDeck) {
-        ShuffleDeck(g_, random_);
+        if (presetDeck_ && g_.IsLocalTable()) {
+            for (int k = 1; k <= 52; ++k) {
+                g_.DealtCards[k] = (*presetDeck_)[k];
+                g_.DealtRanks[k] = static_cast<Byte>(RankValue((*presetDeck_)[k]));
+                g_.DealtTags[k] = 0;
+            }
+        } else {
+            ShuffleDeck(g_, random_);
+        }
+        presetDeck_.reset();
         for (int p = 1; p <= 4; ++p) ClearHand(g_, p);
     }
     if (g_.IsHost()) seams_.link.SendToTable(DeckMessage(g_));

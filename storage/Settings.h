@@ -53,6 +53,9 @@ struct TSettings {
     bool GifRecording = false;
     int GifArea = 1;
     int GifDelay = 1000;
+    // The computer plays a local game at the expert level; not a line of the
+    // file, whose layout other copies read: each run starts at the classic level.
+    bool ExpertLevel = false;
     // Where companion files are downloaded from; not a line of the file.
     std::string DownloadLocation = "http://127.0.0.1:8642";
 

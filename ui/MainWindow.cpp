@@ -28,7 +28,7 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
                std::optional<std::string> serviceBase, QString installedModules)
     : folder_(std::move(gameFolder)), modules_{QString::fromStdString(folder_.string()),
                                                std::move(installedModules)},
-      records_(folder_), computer_(PlayerSeedOf(seed)) {
+      records_(folder_), computer_(PlayerSeedOf(seed), [this] { return settings_.ExpertLevel; }) {
     sound_ = std::make_unique<TSoundPlayer>();
     setWindowTitle("Quor");
     setFixedSize(760, 500);

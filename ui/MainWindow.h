@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "ai/ComputerPlayers.h"
+#include "ai/LeveledPlayers.h"
 #include "core/OfflineSeams.h"
 #include "core/Table.h"
 #include "storage/GameFolderRecords.h"
@@ -109,6 +109,14 @@ class TForm1 : public QWidget, private ScreenHost {
     // A picture decoded once and kept (images share their data, so a copy is cheap):
     // painting asks for the same ones again and again.
     QImage Picture(const QString& type, const QString& name) override;
+    // "Hint": the expert's call or card for the human's move, shown at the
+    // table and kept as the last hint; refused where others share the table.
+    void ShowHint();
+    const QString& LastHint() const { return lastHint_; }
+    // "Replay this deal": the deal just finished is dealt again as the next one.
+    void ReplayDeal();
+    QAction* HintAction() const { return hintAction_; }
+    QAction* ReplayAction() const { return replayAction_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +138,8 @@ class TForm1 : public QWidget, private ScreenHost {
     void FitWindowToMode();
     void BuildPopupMenu();
     void AskExitToMenu();
+    void AddExpertEntries();
+    void TellAtTable(const QString& text);
     void SaveSettingsOrWarn();
 
     // ScreenHost
@@ -159,7 +169,7 @@ class TForm1 : public QWidget, private ScreenHost {
     bool settingsBlocked_ = false;
     Geometry geometry_;
     GameFolderRecords records_;
-    ComputerPlayers computer_;
+    LeveledPlayers computer_;
     OfflineLink link_;
     std::unique_ptr<OnlineHub> online_;
     void StartOnline();
@@ -183,6 +193,9 @@ class TForm1 : public QWidget, private ScreenHost {
     QAction* quitAction_ = nullptr;
     QAction* changeNameAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    QAction* replayAction_ = nullptr;
+    QString lastHint_;
     DealDialogs* dialogs_ = nullptr;
     std::unique_ptr<StatisticsWatch> statisticsWatch_;
     // The popup entries of the window itself with their phrase rows, renamed with the language.

@@ -65,6 +65,7 @@ void TForm1::BuildPopupMenu() {
     });
     dialogs_->SetDeckPictures(tableScreen_->Pictures());
     popupTexts_.push_back({options_->AddMenuEntry(popup_, dialogs_->MSpeedAction()), Row::Options});
+    AddExpertEntries();
 }
 
 void TForm1::AskExitToMenu() {
@@ -78,6 +79,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     // Over the cards the right button belongs to the game.
     if (tableScreen_->CardAreaAt(event->pos()) != 0) return;
     statisticsAction_->setEnabled(!settings_.NetGame);
+    hintAction_->setEnabled(screen_ == Screen::Table);
+    replayAction_->setEnabled(screen_ == Screen::Table && table_->State().Phase == kPhaseDealOver &&
+                              table_->State().IsLocalTable());
     popup_->popup(event->globalPos());
 }
 

@@ -184,4 +184,14 @@ inline constexpr RowKey GlobalStatisticsSince = RowB(432);
 inline constexpr RowKey GameName = RowN(0);
 inline constexpr RowKey GameNameCapitals = RowN(1);
 
+// The expert level, the hint and the replay.
+inline constexpr RowKey ExpertLevel = RowB(434);
+inline constexpr RowKey HintEntry = RowB(435);
+inline constexpr RowKey ReplayDeal = RowB(436);
+inline constexpr RowKey HintRefused = RowB(437);
+inline constexpr RowKey HintNothingDue = RowB(438);
+inline constexpr RowKey HintCall = RowB(439);
+inline constexpr RowKey HintCard = RowB(440);
+inline constexpr RowKey ReplayRefused = RowB(441);
+
 } // namespace quor::Row

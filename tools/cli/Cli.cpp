@@ -21,6 +21,8 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         {"simulate", RunSimulate},
         {"play-series", RunPlaySeries},
         {"resources", RunResources},
+        {"match", RunMatch},
+        {"pbn", RunPbn},
 #ifdef QUOR_CLI_NETWORK
         {"net-host", RunNetHost},
         {"net-join", RunNetJoin},

@@ -20,6 +20,8 @@ int RunSearch(const Args& args, std::istream& in, std::ostream& out, std::ostrea
 int RunBench(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunSimulate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunPlaySeries(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunPbn(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunMatch(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunResources(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 #ifdef QUOR_CLI_NETWORK
 // The direct network table; only in builds with the sockets.

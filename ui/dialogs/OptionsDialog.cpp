@@ -143,6 +143,7 @@ void TFormOptions::ApplyLanguage() {
     const RowKey modes[3] = {Row::ChangeBacks, Row::AlwaysOneBack, Row::RandomBack};
     for (int i = 0; i < 3; ++i) backModes_[i]->setText(Text(modes[i]));
     showCardsBox_->setText(Text(Row::ShowCardsAtEnd));
+    expertBox_->setText(Text(Row::ExpertLevel));
     fontLabel_->setText(Text(Row::Font));
     percentLabel_->setText(Text(Row::FontSize));
     defaultFontsButton_->setText(Text(Row::Default));
@@ -247,6 +248,7 @@ void TFormOptions::SyncFromSettings() {
     deckList_->setCurrentRow(s.Deck);
     backSetList_->setCurrentRow(s.BackSet);
     showCardsBox_->setChecked(s.ShowCardsAtEnd);
+    expertBox_->setChecked(s.ExpertLevel);
     pictureList_->setCurrentRow(s.BackgroundPicture);
     colourList_->setCurrentRow(s.BackgroundColour);
     gifRecordBox_->setChecked(s.GifRecording);

@@ -183,6 +183,7 @@ class TFormOptions : public QDialog {
     std::array<QRadioButton*, 3> backModes_{};
     // Game
     QCheckBox* showCardsBox_ = nullptr;
+    QCheckBox* expertBox_ = nullptr;
     // Fonts
     QListWidget* fontList_ = nullptr;
     QLabel* fontLabel_ = nullptr;

@@ -160,6 +160,14 @@ QWidget* TFormOptions::BuildGame() {
         Changed(OptionChange::Game);
     });
     layout->addWidget(showCardsBox_);
+    expertBox_ = new QCheckBox(page);
+    expertBox_->setObjectName("expertBox");
+    connect(expertBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (syncing_) return;
+        settings_.ExpertLevel = on;
+        Changed(OptionChange::Game);
+    });
+    layout->addWidget(expertBox_);
     layout->addStretch();
     return page;
 }

@@ -1,0 +1,167 @@
+// The expert level in the window: the options switch, the hint for the
+// human's call and card, its refusal where others share the table, and the
+// replay of a finished deal with the same cards.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "storage/InitialFiles.h"
+#include "support/ModalCloser.h"
+#include "support/WindowPlay.h"
+#include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
+
+using namespace quor;
+using quor::testing::ModalCloser;
+using quor::testing::SlotPoint;
+
+class ExpertEntriesTest : public QObject {
+    Q_OBJECT
+
+    std::filesystem::path folder_;
+
+    QString Phrase(TForm1& window, RowKey row) {
+        return QString::fromStdString(quor::Phrase(BuiltInPhrases(), row, window.CurrentSettings().Language));
+    }
+
+    // Drives the window until `stop` holds: the human passes and plays its first legal card.
+    static bool PlayUntil(TForm1& window, const std::function<bool()>& stop, int ms = 120000) {
+        const TGameState& g = window.GameTable().State();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (stop()) return true;
+            QTest::qWait(10);
+            if (stop()) return true;
+            if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
+                QAbstractButton* ok = auction->VisibleButton(0);
+                QAbstractButton* pass = auction->VisibleButton(38);
+                if (ok->isEnabled())
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else if (pass->isEnabled())
+                    QTest::mouseClick(pass, Qt::LeftButton);
+                continue;
+            }
+            QPushButton* b7 = window.TableButton7();
+            if (g.Phase != kPhaseDealOver && b7->isVisible() && b7->isEnabled()) {
+                QTest::mouseClick(b7, Qt::LeftButton);
+                continue;
+            }
+            int place = 0;
+            if (g.Phase == kPhasePlayBase + 4 && g.Dummy != 4) place = 4;
+            if (g.Phase == kPhasePlayBase + 2 && g.Dummy == 2) place = 2;
+            if (place == 0) continue;
+            for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
+                if (window.GameTable().CardPlayable(place, slot)) {
+                    QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, slot));
+                    break;
+                }
+        }
+        return stop();
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quor-expert-entries-test-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(folder_);
+        QVERIFY(WriteInitialFiles(folder_).failed.empty());
+    }
+    void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void theOptionsSwitchTheLevel() {
+        TForm1 window(folder_, 21);
+        window.show();
+        window.LeaveTitle();
+        QVERIFY(!window.CurrentSettings().ExpertLevel); // every run starts at the classic level
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TFormOptions* dialog = window.OptionsDialog();
+            QVERIFY(dialog != nullptr);
+            auto* box = dialog->findChild<QCheckBox*>("expertBox");
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(), Phrase(window, Row::ExpertLevel));
+            QVERIFY(!box->isChecked());
+            box->click();
+            ran = true;
+            dialog->OkButton()->click();
+        });
+        window.OpenOptions();
+        QVERIFY(ran);
+        QVERIFY(window.CurrentSettings().ExpertLevel);
+    }
+
+    void theHintNamesTheExpertsCallAndCard() {
+        TForm1 window(folder_, 22);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(6, "Ann", "");
+        ModalCloser closer;
+        const TGameState& g = window.GameTable().State();
+        // Before the human's turn: nothing to advise.
+        window.HintAction()->trigger();
+        QCOMPARE(window.LastHint(), Phrase(window, Row::HintNothingDue));
+
+        QVERIFY(PlayUntil(window,
+                          [&] { return g.Phase == 4 && !g.AuctionOver && g.AuctionStage == kAuctionOpen; }));
+        window.HintAction()->trigger();
+        QVERIFY2(window.LastHint().startsWith(Phrase(window, Row::HintCall)), qPrintable(window.LastHint()));
+
+        // A deal where the human plays: the hint names a card the human may play now.
+        const auto humanToPlay = [&] {
+            return (g.Phase == kPhasePlayBase + 4 && g.Dummy != 4) ||
+                   (g.Phase == kPhasePlayBase + 2 && g.Dummy == 2);
+        };
+        QVERIFY(PlayUntil(window, [&] {
+            if (g.Phase == kPhaseDealOver) QTest::mouseClick(window.TableButton7(), Qt::LeftButton);
+            return humanToPlay();
+        }));
+        window.HintAction()->trigger();
+        const QString hint = window.LastHint();
+        QVERIFY2(hint.startsWith(Phrase(window, Row::HintCard)), qPrintable(hint));
+        const int place = g.Phase - kPhasePlayBase;
+        bool named = false;
+        for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
+            if (hint.endsWith(QString::fromStdString(CardToUtf8(g.Hands[place][slot]))))
+                named = named || window.GameTable().CardPlayable(place, slot);
+        QVERIFY2(named, qPrintable(hint));
+
+        // A rated series is shared with the service's other players: no hints there.
+        window.GameTable().SetAccountMode(kAccountRated);
+        window.HintAction()->trigger();
+        QCOMPARE(window.LastHint(), Phrase(window, Row::HintRefused));
+    }
+
+    void replayDealsTheSameCardsAgain() {
+        TForm1 window(folder_, 23);
+        window.show();
+        window.LeaveTitle();
+        window.StartSeries(6, "Ann", "");
+        ModalCloser closer;
+        const TGameState& g = window.GameTable().State();
+        // Refused while the deal is under way.
+        window.ReplayAction()->trigger();
+        QCOMPARE(window.LastHint(), Phrase(window, Row::ReplayRefused));
+
+        QVERIFY(PlayUntil(window, [&] { return g.Phase == kPhaseDealOver; }));
+        const CardList dealt = g.DealtCards;
+        const int dealNo = g.DealNo;
+        window.ReplayAction()->trigger();
+        QCOMPARE(g.DealNo, dealNo + 1);
+        QVERIFY(g.Phase != kPhaseDealOver);
+        QVERIFY(g.DealtCards == dealt);
+        // The deal after the replay is shuffled again.
+        QVERIFY(PlayUntil(window, [&] { return g.Phase == kPhaseDealOver; }));
+        QTest::mouseClick(window.TableButton7(), Qt::LeftButton);
+        QVERIFY(!(g.DealtCards == dealt));
+    }
+};
+
+QTEST_MAIN(ExpertEntriesTest)
+#include "ExpertEntriesTest.moc"

@@ -1,0 +1,77 @@
+// The window's entries for the expert level: the hint for the human's move
+// and the replay of the deal just finished.
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolTip>
+
+#include "core/Seats.h"
+#include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
+
+namespace quor {
+
+namespace {
+
+QString CallText(int code) {
+    if (code == kPass) return QStringLiteral("Pass");
+    const char strain = BidStrain(code);
+    return QString::number(BidLevel(code)) +
+           (strain == kNoTrump ? QStringLiteral("NT") : QString::fromStdString(StrainToUtf8(strain)));
+}
+
+} // namespace
+
+void TForm1::AddExpertEntries() {
+    popup_->addSeparator();
+    hintAction_ = popup_->addAction(Text(Row::HintEntry));
+    hintAction_->setShortcut(QKeySequence(Qt::Key_F3));
+    addAction(hintAction_);
+    popupTexts_.push_back({hintAction_, Row::HintEntry});
+    connect(hintAction_, &QAction::triggered, this, &TForm1::ShowHint);
+    replayAction_ = popup_->addAction(Text(Row::ReplayDeal));
+    popupTexts_.push_back({replayAction_, Row::ReplayDeal});
+    connect(replayAction_, &QAction::triggered, this, &TForm1::ReplayDeal);
+}
+
+void TForm1::TellAtTable(const QString& text) {
+    lastHint_ = text;
+    // A balloon over the table that goes by itself: the game goes on meanwhile.
+    QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() / 2)), text, this);
+}
+
+void TForm1::ShowHint() {
+    if (screen_ != Screen::Table) return;
+    const TGameState& g = table_->State();
+    if (SharedTable(g)) {
+        TellAtTable(Text(Row::HintRefused));
+        return;
+    }
+    const Hint hint = computer_.HintFor(g);
+    switch (hint.kind) {
+    case Hint::Kind::Call:
+        TellAtTable(Text(Row::HintCall) + " " + CallText(hint.value));
+        break;
+    case Hint::Kind::Card:
+        TellAtTable(Text(Row::HintCard) + " " +
+                    QString::fromStdString(CardToUtf8(g.Hands[hint.place][hint.value])));
+        break;
+    case Hint::Kind::None:
+        TellAtTable(Text(Row::HintNothingDue));
+        break;
+    }
+}
+
+void TForm1::ReplayDeal() {
+    if (screen_ != Screen::Table) return;
+    const TGameState& g = table_->State();
+    if (g.Phase != kPhaseDealOver || !g.IsLocalTable() || !TableButton7()->isEnabled()) {
+        TellAtTable(Text(Row::ReplayRefused));
+        return;
+    }
+    table_->PresetNextDeck(g.DealtCards);
+    TableButton7()->click(); // "Next game" with the same cards
+}
+
+} // namespace quor
