@@ -22,6 +22,7 @@ namespace quor {
 
 class DealDialogs;
 class GameFolderRecords;
+class NetTable;
 class Table;
 struct TTableControls;
 
@@ -39,6 +40,8 @@ class ScreenHost {
     virtual Table& GameTable() = 0;
     virtual GameFolderRecords& Records() = 0;
     virtual DealDialogs& Dialogs() = 0;
+    // The sockets of a network table, idle at a local one.
+    virtual NetTable& Network() = 0;
     virtual QString Text(RowKey row) const = 0;
     // A picture of the own set, decoded once and kept.
     virtual QImage Picture(const QString& type, const QString& name) = 0;
