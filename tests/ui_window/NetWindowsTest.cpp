@@ -168,8 +168,12 @@ class NetWindowsTest : public QObject {
                 if (IsCallPhase(hg.Phase)) SaveShots("auction", host, client);
                 if (hg.Phase > kPhasePlayBase && hg.Phase <= kPhasePlayBase + 4 && hg.CardsLeft[2] <= 6)
                     SaveShots("play", host, client);
-                StepWindow(host);
-                StepWindow(client);
+                if (QWidget* modal = QApplication::activeModalWidget();
+                    modal && QByteArray(modal->metaObject()->className()).contains("TFormDiscard"))
+                    SaveShots("tricks", host, client);
+                // At the end of the deal "Next game" would start another one.
+                if (hg.Phase != kPhaseDealOver) StepWindow(host);
+                if (cg.Phase != kPhaseDealOver) StepWindow(client);
                 return hg.Phase == kPhaseDealOver && cg.Phase == kPhaseDealOver;
             },
             180000));
