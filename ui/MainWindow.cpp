@@ -85,6 +85,10 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
     tableScreen_->SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
     table_ = std::make_unique<Table>(
         TableSeams{*tableScreen_, link_, computer_, records_, online_->Services()}, seed);
+    net_ = std::make_unique<NetTable>(*table_, link_);
+    net_->onChat = [this](int role, const std::string& text, bool fromOther) {
+        tableScreen_->Chat().AddLine(role, text, fromOther);
+    };
     table_->Settings().AnimateCards = settings_.AnimateCards;
     table_->Settings().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
     options_ = std::make_unique<OptionsScreen>(host, *menu_, *tableScreen_);

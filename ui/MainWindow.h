@@ -26,6 +26,8 @@
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/dialogs/RecordsNotices.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/net/NetTable.h"
+#include "ui/net/SwitchableLink.h"
 #include "ui/online/OnlineHub.h"
 #include "ui/screens/ButtonFaces.h"
 #include "ui/screens/MenuScreen.h"
@@ -58,10 +60,13 @@ class TForm1 : public QWidget, private ScreenHost {
     DealDialogs& Dialogs() override { return *dialogs_; }
     OnlineHub& Online() override { return *online_; }
     MenuScreen& Menu() { return *menu_; }
+    NetTable& Network() override { return *net_; }
     // Leaves the title as a key or a click does.
     void LeaveTitle();
     // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
     void ChoosePlayer(int slot) { menu_->ChoosePlayer(slot); }
+    // Called with a network table's waiting dialog before it runs.
+    void WatchWaitDialog(std::function<void(TFormWait&)> watcher) { menu_->onWaitShown = std::move(watcher); }
     // Starts the series once the welcome dialog has accepted the player.
     void StartSeries(int slot, const QString& name, const QString& password) {
         menu_->StartSeries(slot, name, password);
@@ -81,6 +86,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void OpenHelp();
     QPushButton* TableButton7() const { return tableScreen_->Button7(); }
     QPushButton* TableButton8() const { return tableScreen_->Button8(); }
+    ChatArea& Chat() { return tableScreen_->Chat(); }
     const TableScene& Scene() const { return tableScreen_->Scene(); }
     // The "Attention" box: up to three lines, the third a link opened when clicked.
     void ShowNotice(const QString& line1, const QString& line2, const QString& link = {}) override;
@@ -170,7 +176,7 @@ class TForm1 : public QWidget, private ScreenHost {
     Geometry geometry_;
     GameFolderRecords records_;
     LeveledPlayers computer_;
-    OfflineLink link_;
+    SwitchableLink link_;
     std::unique_ptr<OnlineHub> online_;
     void StartOnline();
     Screen screen_ = Screen::Title;
@@ -189,6 +195,8 @@ class TForm1 : public QWidget, private ScreenHost {
     std::unique_ptr<TableScreen> tableScreen_;
     std::unique_ptr<OptionsScreen> options_;
     std::unique_ptr<Table> table_;
+    // The sockets of a network table; they go before the table they feed.
+    std::unique_ptr<NetTable> net_;
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* changeNameAction_ = nullptr;

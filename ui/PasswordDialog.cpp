@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "net/SetupRules.h"
 #include "storage/RosterFormat.h"
 #include "ui/Phrases.h"
+#include "ui/net/NetworkSection.h"
 #include "ui/widgets/CardsButton.h"
 
 #include "ui/widgets/PasswordField.h"
@@ -89,9 +91,39 @@ TFormPassword::TFormPassword(QWidget* parent, int language, bool newPlayer, cons
         connect(edit, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
 }
 
+void TFormPassword::AddNetworkSection(NetworkSection* section, const QString& lastName,
+                                      std::function<bool()> seat) {
+    network_ = section;
+    seat_ = std::move(seat);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(1, section);
+    Edit1->setMaxLength(kNetworkNameLength);
+    if (newPlayer_)
+        Edit1->setText(QString::fromStdString(StartingName(lastName.toStdString(), true)));
+    else
+        Edit1->setText(Edit1->text().left(kNetworkNameLength));
+}
+
+QString TFormPassword::Message() const {
+    return message_->text();
+}
+
 void TFormPassword::Button1Click() {
-    const QString problem =
+    QString problem =
         CheckWelcome(language_, newPlayer_, Edit1->text(), Edit2->text(), Edit3->text(), storedPassword_);
+    if (problem.isEmpty() && network_ != nullptr) {
+        QWidget* focus = nullptr;
+        problem = network_->Check(&focus);
+        if (!problem.isEmpty()) {
+            message_->setText(problem);
+            focus->setFocus();
+            return;
+        }
+        message_->clear();
+        // A cancelled or failed seating leaves the dialog open for another try.
+        if (seat_ && seat_()) accept();
+        return;
+    }
     if (problem.isEmpty()) {
         accept();
         return;

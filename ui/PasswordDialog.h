@@ -3,11 +3,14 @@
 // before a series starts.
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QLabel;
 
 namespace quor {
+
+class NetworkSection;
 
 class TFormPassword : public QDialog {
     Q_OBJECT
@@ -19,6 +22,13 @@ class TFormPassword : public QDialog {
     QString Name() const;
     QString Password() const;
 
+    // Network mode: the section joins the dialog, the name takes four characters,
+    // and OK, once every check passes, runs the seating; the dialog closes when it succeeds.
+    void AddNetworkSection(NetworkSection* section, const QString& lastName, std::function<bool()> seat);
+    NetworkSection* Network() const { return network_; }
+    // The message of the last failed check.
+    QString Message() const;
+
   private:
     void Button1Click();
 
@@ -29,6 +39,8 @@ class TFormPassword : public QDialog {
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLabel* message_;
+    NetworkSection* network_ = nullptr;
+    std::function<bool()> seat_;
 };
 
 // The checks of "Ok": empty when the entries are good, else the message's row text.

@@ -180,6 +180,27 @@ inline constexpr RowKey ShowGlobalStatistics = RowB(430);
 inline constexpr RowKey ShowLocalStatistics = RowB(431);
 inline constexpr RowKey GlobalStatisticsSince = RowB(432);
 
+// Setting up a network table.
+inline constexpr RowKey ServerCreatesGame = RowB(40);
+inline constexpr RowKey ClientEntersGame = RowB(41);
+inline constexpr RowKey ReceiveAddresses = RowB(42);
+inline constexpr RowKey LoopAddress = RowB(43);
+inline constexpr RowKey IncorrectAddress = RowB(44);
+inline constexpr RowKey IncorrectPort = RowB(45);
+inline constexpr RowKey PleaseWait = RowB(46);
+inline constexpr RowKey SecondPlayerJoined = RowB(47);
+inline constexpr RowKey ThirdPlayerJoined = RowB(48);
+inline constexpr RowKey FourthPlayerJoined = RowB(49);
+inline constexpr RowKey AwaitingPlayers = RowB(50);
+inline constexpr RowKey AwaitingGame = RowB(51);
+inline constexpr RowKey NoAccessibleGames = RowB(52);
+inline constexpr RowKey PortLabel = RowB(64);
+
+// A network table ended because a copy left.
+inline constexpr RowKey OnePlayer = RowB(53);
+inline constexpr RowKey HasInterruptedGame = RowB(54);
+inline constexpr RowKey PressOkForMenu = RowB(55);
+
 // The game's name.
 inline constexpr RowKey GameName = RowN(0);
 inline constexpr RowKey GameNameCapitals = RowN(1);

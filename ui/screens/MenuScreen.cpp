@@ -15,6 +15,7 @@
 #include "storage/GameFolderRecords.h"
 #include "storage/RosterFile.h"
 #include "storage/RosterFormat.h"
+#include "storage/ServiceCipher.h"
 #include "ui/CaptionColours.h"
 #include "ui/FontFamilies.h"
 #include "ui/PasswordDialog.h"
@@ -23,9 +24,13 @@
 #include "ui/TableMotion.h"
 #include "ui/dialogs/HistoryDialog.h"
 #include "ui/dialogs/TopTenDialog.h"
+#include "ui/net/NetTable.h"
+#include "ui/net/NetworkSection.h"
+#include "ui/net/WaitDialog.h"
 #include "ui/screens/ButtonFaces.h"
 #include "ui/widgets/CardsButton.h"
 #include "ui/widgets/FitCaption.h"
+#include <QMessageBox>
 
 namespace quor {
 namespace {
@@ -212,6 +217,16 @@ void MenuScreen::FillRoster() {
     panels_[3]->setText(host_.Text(RosterHeading(settings.RosterView)));
 }
 
+QUrl MenuScreen::ExternalAddressPage(const TSettings& settings) {
+    // The service's own page beside its records address.
+    const std::string records =
+        DecipherAddress(settings.RecordsServiceAddress).value_or(std::string(kBuiltInRecordsAddress));
+    QUrl page(QString::fromStdString(records));
+    page.setPath("/ip");
+    page.setQuery(QString());
+    return page;
+}
+
 void MenuScreen::ChoosePlayer(int slot) {
     if (host_.CurrentScreen() != WindowScreen::Menu) return;
     if (slot == 5 && online_->AccountEntryShown()) {
@@ -231,14 +246,51 @@ void MenuScreen::ChoosePlayer(int slot) {
     host_.PlaySoundEffect("WOpenFo");
     TFormPassword dialog(&host_.Frame(), settings.Language, slot == 6, memberName, storedPassword,
                          lastNewName_, settings.NewButtons);
+    if (settings.NetGame) {
+        TSettings& stored = host_.Settings();
+        auto* section = new NetworkSection(&dialog, settings.Language, stored.PeerAddress, stored.PeerPort,
+                                           ExternalAddressPage(stored), host_.GameFolder());
+        dialog.AddNetworkSection(section, lastNewName_,
+                                 [this, &dialog, section] { return SeatNetworkTable(dialog, *section); });
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     StartSeries(slot, dialog.Name(), dialog.Password());
+}
+
+bool MenuScreen::SeatNetworkTable(QWidget& dialog, const NetworkSection& section) {
+    NetTable& net = host_.Network();
+    const int language = host_.Settings().Language;
+    const std::string name = static_cast<TFormPassword&>(dialog).Name().toStdString();
+    if (section.Role() == 1) {
+        QString error;
+        if (!net.Host(name, section.Port(), error)) {
+            QMessageBox::warning(&dialog, host_.Text(Row::GameName), error);
+            return false;
+        }
+    } else {
+        net.Join(name, section.Address(), section.Port());
+    }
+    TFormWait wait(&dialog, net, language);
+    if (onWaitShown) onWaitShown(wait);
+    if (wait.exec() == QDialog::Accepted) return true;
+    net.Close();
+    return false;
 }
 
 void MenuScreen::StartSeries(int slot, const QString& name, const QString& password) {
     if (slot == kNewPlayerSlot) {
         lastNewName_ = name;
         host_.Records().SetNewPlayerPassword(Utf8ToCp1251Lossy(password.toStdString()));
+    }
+    // A seated network table: the sockets start it.
+    NetTable& net = host_.Network();
+    if (host_.Settings().NetGame && net.Hosting()) {
+        net.StartHostSeries(slot, name.toStdString());
+        return;
+    }
+    if (host_.Settings().NetGame && net.Joining() && net.Seated() == 1) {
+        net.StartClientSeries(slot, name.toStdString());
+        return;
     }
     SeriesStart start;
     start.playerSlot = slot;

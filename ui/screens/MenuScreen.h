@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QUrl>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "ui/MenuLayout.h"
@@ -20,6 +22,8 @@ class QPushButton;
 namespace quor {
 
 class OnlineMenu;
+class NetworkSection;
+class TFormWait;
 
 class MenuScreen {
   public:
@@ -39,6 +43,8 @@ class MenuScreen {
     // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
     void ChoosePlayer(int slot);
     void StartSeries(int slot, const QString& name, const QString& password);
+    // Called with the waiting dialog of a network table before it runs.
+    std::function<void(TFormWait&)> onWaitShown;
     // The candles' flames move on.
     void Tick();
     void MouseReleased(QMouseEvent* event);
@@ -49,6 +55,10 @@ class MenuScreen {
     void ApplyAnimationSetting();
 
   private:
+    // The welcome dialog's OK in network mode: the sockets open and the waiting
+    // dialog runs; true once the table is seated.
+    bool SeatNetworkTable(QWidget& dialog, const NetworkSection& section);
+    static QUrl ExternalAddressPage(const TSettings& settings);
     void PaintCandles(QPainter& p);
     QImage CaptionPicture(const QString& name, int colour);
 

@@ -23,6 +23,7 @@ namespace quor {
 class DealDialogs;
 class GameFolderRecords;
 class OnlineHub;
+class NetTable;
 class Table;
 struct TTableControls;
 
@@ -42,6 +43,8 @@ class ScreenHost {
     virtual DealDialogs& Dialogs() = 0;
     // The online service: the account, the counters and the notices.
     virtual OnlineHub& Online() = 0;
+    // The sockets of a network table, idle at a local one.
+    virtual NetTable& Network() = 0;
     virtual QString Text(RowKey row) const = 0;
     // A picture of the own set, decoded once and kept.
     virtual QImage Picture(const QString& type, const QString& name) = 0;

@@ -35,7 +35,8 @@ constexpr int kFrameMillis = 10;
 
 TableScreen::TableScreen(ScreenHost& host)
     : host_(host),
-      scene_(cards_, [&host](const QString& type, const QString& name) { return host.Picture(type, name); }) {
+      scene_(cards_, [&host](const QString& type, const QString& name) { return host.Picture(type, name); }),
+      chat_(host) {
     for (QPushButton** made : {&button7_, &button8_}) {
         auto* b = new TJexCardsButton(&Frame());
         b->SetNata(host_.Settings().NewButtons);
@@ -88,6 +89,7 @@ SceneTexts TableScreen::TableTexts() const {
 void TableScreen::Paint(QPainter& p) {
     CheckSelection();
     scene_.Paint(p, host_.GameTable().State(), Deck(), TableTexts());
+    chat_.Paint(p);
 }
 
 void TableScreen::LayOutTable() {
@@ -124,6 +126,7 @@ void TableScreen::PlaceButtons() {
         }
         b->setFont(decor);
     }
+    chat_.Place();
     QFont bold = decor;
     bold.setBold(true);
     button8_->setFont(bold);
@@ -138,8 +141,20 @@ void TableScreen::HideTable() {
     host_.SetTickInterval(20);
     button7_->hide();
     button8_->hide();
+    chat_.Hide();
     scene_.Reset();
     Frame().update();
+}
+
+void TableScreen::ShowChatArea(bool clearLines) {
+    chat_.Show(clearLines);
+    chat_.SetInputEnabled(host_.GameTable().Controls().ChatInputEnabled);
+}
+
+void TableScreen::ShowInterruptedNotice() {
+    QMessageBox::critical(&Frame(), host_.Text(Row::GameName),
+                          host_.Text(Row::OnePlayer) + " " + host_.Text(Row::HasInterruptedGame) + "\n" +
+                              host_.Text(Row::PressOkForMenu));
 }
 
 void TableScreen::ControlsChanged() {
@@ -176,6 +191,12 @@ void TableScreen::ApplyControls() {
         }
         button->setEnabled(state->enabled);
         button->setVisible(shown && state->visible);
+    }
+    if (shown && c.ChatShown) {
+        if (!chat_.Shown()) chat_.Show(false);
+        chat_.SetInputEnabled(c.ChatInputEnabled);
+    } else {
+        chat_.Hide();
     }
     Frame().update();
 }

@@ -13,6 +13,7 @@
 #include "core/TableView.h"
 #include "ui/TableMotion.h"
 #include "ui/modules/CardPictures.h"
+#include "ui/screens/ChatArea.h"
 #include "ui/screens/ScreenHost.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
@@ -68,7 +69,7 @@ class TableScreen : public ITableView {
     void HideTable() override;
     void ShowMenu() override { host_.ReturnToMenu(); }
     void SetMusicPlaying(bool playing) override { host_.SetMusicPlaying(playing); }
-    void ShowChatArea(bool) override {}
+    void ShowChatArea(bool clearLines) override;
     void DrawHand(int place, bool faceUp) override;
     void DrawPlate(int place, bool leads) override;
     void DrawDealPanel(bool withContract) override;
@@ -95,6 +96,9 @@ class TableScreen : public ITableView {
     void ThinkingProgress(int percent) override;
     void ThinkingFinished() override;
     void ThirdHandRuleApplied() override;
+    void ShowInterruptedNotice() override;
+
+    ChatArea& Chat() { return chat_; }
 
   private:
     // Runs the event loop for a while without user input: the window paints,
@@ -132,6 +136,7 @@ class TableScreen : public ITableView {
     QString typedCode_; // the last digits typed at a local table
     QWidget* balloon_ = nullptr;
     std::function<void(CardCode)> cardSpeaker_;
+    ChatArea chat_;
 };
 
 } // namespace quor
