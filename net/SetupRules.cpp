@@ -53,7 +53,11 @@ bool IsUsablePort(const std::string& port) {
 std::string StartingName(const std::string& lastName, bool networkMode) {
     const std::size_t limit = networkMode ? kNetworkNameLength : kLocalNameLength;
     const std::string trimmed = Trim(lastName);
-    if (!trimmed.empty() && trimmed.size() <= limit) return trimmed;
+    // The limit is in letters; the name is UTF-8, where a Cyrillic letter takes two bytes.
+    const auto letters = static_cast<std::size_t>(std::count_if(trimmed.begin(), trimmed.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+    if (!trimmed.empty() && letters <= limit) return trimmed;
     return "Mr.X";
 }
 

@@ -53,6 +53,9 @@ TEST(SetupRules, PortsAndNames) {
     EXPECT_EQ(StartingName("Alexander", true), "Mr.X");
     EXPECT_EQ(StartingName("Alexander", false), "Alexander");
     EXPECT_EQ(StartingName("   ", false), "Mr.X");
+    // Letters, not bytes: four Cyrillic letters fit the network limit, five do not.
+    EXPECT_EQ(StartingName("\u0418\u0432\u0430\u043d", true), "\u0418\u0432\u0430\u043d");
+    EXPECT_EQ(StartingName("\u0418\u0432\u0430\u043d\u0430", true), "Mr.X");
 }
 
 } // namespace

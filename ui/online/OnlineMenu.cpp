@@ -56,7 +56,7 @@ OnlineMenu::OnlineMenu(ScreenHost& host) : host_(host) {
     };
     chat_ = pictureButton("MChat", "GChat072");
     QObject::connect(chat_, &QPushButton::clicked, [this] { OpenChatWindow(); });
-    world_ = pictureButton("WorldTopTen", "GPolkaNw");
+    world_ = pictureButton("WorldTopTen", "GMedal");
     QObject::connect(world_, &QPushButton::clicked, [this] {
         host_.PlaySoundEffect("WOpenFo");
         OpenWorldTopTen(&host_.Frame(), host_.RecordDialogs(), host_.Online(), host_.Settings(),
@@ -72,8 +72,9 @@ OnlineMenu::OnlineMenu(ScreenHost& host) : host_(host) {
 
 void OnlineMenu::Show() {
     const Geometry& g = host_.CurrentGeometry();
-    const int size = std::max(32, g.MapLen(48));
-    picture_->setGeometry(g.MapX(700, 48), g.MapY(440, 48), size, size);
+    // Right of the world button, clear of the right-hand picture frame.
+    const int size = std::max(32, g.MapLen(40));
+    picture_->setGeometry(g.MapX(556, 40), g.MapY(460, 40), size, size);
     picture_->setIconSize(QSize(size - 6, size - 6));
     picture_->show();
     picture_->raise();
