@@ -34,6 +34,41 @@ std::size_t LengthByPrefix(const std::string& buffer, const std::array<Prefix, 6
     return couldGrow ? 0 : kNone;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One whole h-frame: "h", a known body, the sender's role digit.
+bool IsMoveFrame(std::string_view f) {
+    if (f.size() != kMoveFrame || f[0] != 'h' || f[5] < '1' || f[5] > '4') return false;
+    const std::string_view body = f.substr(1, 4);
+    if (body.starts_with("tg") || body.starts_with("hd")) return IsDigit(body[2]) && IsDigit(body[3]);
+    return body == "show" || body == "clos" || body == "cloz" || body == "slit";
+}
+
+// True when `rest` is nothing but whole moves and "abort"s.
+bool IsFrameRun(std::string_view rest) {
+    while (!rest.empty()) {
+        if (rest.starts_with("abort")) {
+            rest.remove_prefix(5);
+        } else if (rest.size() >= kMoveFrame && IsMoveFrame(rest.substr(0, kMoveFrame))) {
+            rest.remove_prefix(kMoveFrame);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where a chat line that arrived together with frames ends: the chat has no
+// end of its own, so whole frames at its end are taken to be frames (a player
+// would hardly type one), and the rest of the game is not swallowed by it.
+std::size_t ChatLineLength(std::string_view buffer) {
+    for (std::size_t p = 2; p < buffer.size(); ++p)
+        if ((buffer[p] == 'h' || buffer[p] == 'a') && IsFrameRun(buffer.substr(p))) return p;
+    return buffer.size();
+}
+
 } // namespace
 
 bool FrameBuffer::Append(std::string_view bytes) {
@@ -72,7 +107,7 @@ std::optional<std::string> FrameBuffer::Next() {
     if (length == kRest) {
         // A chat line: its role digit must have arrived.
         if (buffer_.size() < 2) return std::nullopt;
-        length = buffer_.size();
+        length = ChatLineLength(buffer_);
     }
     if (length == kNone) {
         ++dropped_;

@@ -2,7 +2,7 @@
 // What one connection has received and not yet handled, cut into whole
 // messages by their fixed lengths: TCP may split a message over several reads
 // or join several in one. A chat line has no length of its own and takes the
-// rest of what has arrived with it.
+// rest of what has arrived with it, except whole moves at its end.
 
 #include <cstddef>
 #include <optional>

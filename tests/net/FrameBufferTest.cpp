@@ -60,8 +60,14 @@ TEST(FrameBuffer, EveryMessageOfAClientIsWholeWhetherSplitOrJoined) {
 }
 
 TEST(FrameBuffer, AChatLineTakesTheRestOfWhatArrived) {
-    EXPECT_EQ(Feed(FrameSource::ClientAtHost, {"htg052s2hello htg052"}),
-              (std::vector<std::string>{"htg052", "s2hello htg052"}));
+    EXPECT_EQ(Feed(FrameSource::ClientAtHost, {"htg052s2hello htg0"}),
+              (std::vector<std::string>{"htg052", "s2hello htg0"}));
+    // Except whole moves sent right after it, which TCP joined to it.
+    EXPECT_EQ(Feed(FrameSource::HostAtClient, {"s1hellohshow1"}),
+              (std::vector<std::string>{"s1hello", "hshow1"}));
+    EXPECT_EQ(Feed(FrameSource::ClientAtHost, {"s2hi therehtg052hhd132abort"}),
+              (std::vector<std::string>{"s2hi there", "htg052", "hhd132", "abort"}));
+    EXPECT_EQ(Feed(FrameSource::ClientAtHost, {"s2hi there"}), (std::vector<std::string>{"s2hi there"}));
     // Its sender digit must have come.
     EXPECT_EQ(Feed(FrameSource::HostAtClient, {"s", "1hi"}), (std::vector<std::string>{"s1hi"}));
 }

@@ -19,6 +19,7 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/QuickGameFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordDialog.h"
 #include "ui/PhraseRows.h"
@@ -71,14 +72,11 @@ class NetSetupDialogsTest : public QObject {
             std::filesystem::temp_directory_path() /
             ("quor-net-setup-" + name + "-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
-        if (!WriteInitialFiles(folder).failed.empty()) return {};
-        TSettings quick = DefaultSettings();
-        quick.AnimateCards = false;
-        quick.SoundOn = false;
-        quick.MusicOn = false;
-        quick.NetGame = true;
-        if (SaveSettings(folder / "Quor.ini", quick, false) != SaveResult::Saved) return {};
-        return folder;
+        const bool written = testing::WriteQuickGameFolder(folder, [](TSettings& s) {
+            s.Speed = DefaultSettings().Speed;
+            s.NetGame = true;
+        });
+        return written ? folder : std::filesystem::path();
     }
 
   private slots:

@@ -15,6 +15,7 @@
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
 #include "support/ModalCloser.h"
+#include "support/QuickGameFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/net/NetTable.h"
@@ -94,15 +95,8 @@ class NetWindowsTest : public QObject {
             std::filesystem::temp_directory_path() /
             ("quor-net-windows-" + name + "-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
-        if (!WriteInitialFiles(folder).failed.empty()) return {};
-        TSettings quick = DefaultSettings();
-        quick.AnimateCards = false;
-        quick.Speed = 6;
-        quick.SoundOn = false;
-        quick.MusicOn = false;
-        quick.NetGame = true;
-        if (SaveSettings(folder / "Quor.ini", quick, false) != SaveResult::Saved) return {};
-        return folder;
+        const bool written = testing::WriteQuickGameFolder(folder, [](TSettings& s) { s.NetGame = true; });
+        return written ? folder : std::filesystem::path();
     }
 
   private slots:

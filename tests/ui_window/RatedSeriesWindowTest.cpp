@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 
+#include "QuickGameFolder.h"
 #include "TestService.h"
 #include "WindowPlay.h"
 #include "online/RatingRules.h"
@@ -62,13 +63,7 @@ class RatedSeriesWindowTest : public QObject {
         testing::TestService service;
         QVERIFY(!service.url.isEmpty());
         const std::filesystem::path folder = std::filesystem::path(service.dir.path().toStdString()) / "game";
-        QVERIFY(WriteInitialFiles(folder).failed.empty());
-        TSettings quick = DefaultSettings();
-        quick.AnimateCards = false;
-        quick.Speed = 6;
-        quick.SoundOn = false;
-        quick.MusicOn = false;
-        QVERIFY(SaveSettings(folder / "Quor.ini", quick, false) == SaveResult::Saved);
+        QVERIFY(testing::WriteQuickGameFolder(folder));
 
         TForm1 window(folder, 11, service.url.toStdString());
         window.show();

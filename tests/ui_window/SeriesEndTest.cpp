@@ -21,6 +21,7 @@
 #include "storage/RosterFormat.h"
 #include "storage/Settings.h"
 #include "support/ModalCloser.h"
+#include "support/QuickGameFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/Phrases.h"
@@ -56,17 +57,10 @@ class SeriesEndTest : public QObject {
         folder_ = std::filesystem::temp_directory_path() /
                   ("quor-series-end-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
-        QVERIFY(WriteInitialFiles(folder_).failed.empty());
         WriteSettings(0);
     }
     void WriteSettings(int language) {
-        TSettings quick = DefaultSettings();
-        quick.AnimateCards = false;
-        quick.Speed = 6;
-        quick.SoundOn = false;
-        quick.MusicOn = false;
-        quick.Language = language;
-        QVERIFY(SaveSettings(folder_ / "Quor.ini", quick, false) == SaveResult::Saved);
+        QVERIFY(testing::WriteQuickGameFolder(folder_, [&](TSettings& s) { s.Language = language; }));
     }
     void cleanup() { std::filesystem::remove_all(folder_); }
 
