@@ -10,7 +10,12 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings roster history statistics journal module game_frames cli_json service_form)
+# Without names: every target the build made.
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in "$build"/fuzz/fuzz_*; do
+    [ -f "$f" ] && [ -x "$f" ] && targets+=("${f##*/fuzz_}")
+  done
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
