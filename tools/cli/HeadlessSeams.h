@@ -3,12 +3,16 @@
 // across series, and the timing of the computer's card decisions.
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/ComputerPlayers.h"
 #include "core/OfflineSeams.h"
 #include "core/SeriesServices.h"
+#include "core/Table.h"
 #include "core/TableLink.h"
+#include "tools/cli/CliTableView.h"
 
 namespace quor::cli {
 
@@ -48,6 +52,31 @@ class TimedPlayers : public IComputerPlayers {
 
   private:
     IComputerPlayers& inner_;
+};
+
+// A table whose four places the given players play, with the companion's
+// silent seams and a simulated player's record in memory.
+class ComputerTable {
+  public:
+    ComputerTable(IComputerPlayers& players, std::optional<std::uint64_t> seed)
+        : table_(TableSeams{view_, link_, players, records_, online_}, seed) {
+        table_.Settings().AnimateCards = false;
+    }
+    Table& Get() { return table_; }
+    // Sits the computer down at the player's own place and starts a series.
+    void StartSeries() {
+        SeriesStart start;
+        start.playerSlot = 1;
+        start.computerAtOwnSeat = true;
+        table_.StartSeries(start);
+    }
+
+  private:
+    CliTableView view_;
+    OfflineLink link_;
+    MemoryPlayerRecord records_{"Computer"};
+    OfflineServices online_;
+    Table table_;
 };
 
 } // namespace quor::cli

@@ -90,17 +90,10 @@ std::vector<TableDeal> PlayTable(const MatchOptions& o, std::uint64_t seed, int 
     const auto players1 = MakeComputerPlayers(aTeam == 1 ? o.a : o.b, Mixed(seed ^ (0x100u + aTeam)));
     const auto players2 = MakeComputerPlayers(aTeam == 1 ? o.b : o.a, Mixed(seed ^ (0x200u + aTeam)));
     TeamPlayers players(*players1, *players2);
-    CliTableView view;
-    OfflineLink link;
-    MemoryPlayerRecord records("Computer");
-    OfflineServices online;
-    Table table(TableSeams{view, link, players, records, online}, seed);
-    table.Settings().AnimateCards = false;
+    ComputerTable computer(players, seed);
+    Table& table = computer.Get();
     const TGameState& g = table.State();
-    SeriesStart start;
-    start.playerSlot = 1;
-    start.computerAtOwnSeat = true;
-    table.StartSeries(start);
+    computer.StartSeries();
 
     std::vector<TableDeal> deals;
     for (int deal = 1; deal <= o.deals; ++deal) {
@@ -120,7 +113,7 @@ std::vector<TableDeal> PlayTable(const MatchOptions& o, std::uint64_t seed, int 
             table.Button7Click();
         } else { // a completed cycle: the player leaves to the menu and sits down again
             table.Button8Click();
-            table.StartSeries(start);
+            computer.StartSeries();
         }
     }
     // Level A's times first.

@@ -48,17 +48,10 @@ Json RecordJson(const DealRecord& r, const DealScoreResult& points) {
 
 DealRecord PlayAgain(const DealRecord& record, ComputerLevel level, std::optional<std::uint64_t> seed) {
     const auto players = MakeComputerPlayers(level, seed);
-    CliTableView view;
-    OfflineLink link;
-    MemoryPlayerRecord records("Computer");
-    OfflineServices online;
-    Table table(TableSeams{view, link, *players, records, online}, seed);
-    table.Settings().AnimateCards = false;
+    ComputerTable computer(*players, seed);
+    Table& table = computer.Get();
     table.PresetNextDeck(DeckOfRecord(record));
-    SeriesStart start;
-    start.playerSlot = 1;
-    start.computerAtOwnSeat = true;
-    table.StartSeries(start);
+    computer.StartSeries();
     if (!PlayDealOut(table)) throw std::runtime_error("the deal did not finish");
     return RecordOfFinishedDeal(table.State(), table.BookedDeal());
 }

@@ -111,17 +111,10 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
 
     ComputerPlayers players(playerSeed);
     TimedPlayers timed(players);
-    CliTableView view;
-    OfflineLink link;
-    MemoryPlayerRecord records("Computer");
-    OfflineServices online;
-    Table table(TableSeams{view, link, timed, records, online}, tableSeed);
-    table.Settings().AnimateCards = false;
+    ComputerTable computer(timed, tableSeed);
+    Table& table = computer.Get();
     const TGameState& g = table.State();
-    SeriesStart start;
-    start.playerSlot = 1;
-    start.computerAtOwnSeat = true;
-    table.StartSeries(start);
+    computer.StartSeries();
 
     Json deals = Json::array();
     int totals[3] = {0, 0, 0};
@@ -160,7 +153,7 @@ int RunSimulate(const Args& args, std::istream&, std::ostream& out, std::ostream
         } else {
             // A completed cycle: the player leaves to the menu and sits down again.
             table.Button8Click();
-            table.StartSeries(start);
+            computer.StartSeries();
         }
     }
 

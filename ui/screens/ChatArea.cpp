@@ -1,8 +1,8 @@
 #include "ui/screens/ChatArea.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
