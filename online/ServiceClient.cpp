@@ -1,8 +1,5 @@
 #include "online/ServiceClient.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/Text1251.h"
 #include "online/AnswerReaders.h"
 
@@ -53,23 +50,6 @@ TJexRecord EntryOf(const std::vector<std::string>& words, int gid) {
 }
 
 } // namespace
-
-std::string DecimalText(double value) {
-    if (!std::isfinite(value)) value = 0;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    std::string s(buffer, result.ptr);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
-
-int AwardOfPlace(long long place) {
-    if (place == 1) return 25;
-    if (place >= 2 && place <= 10) return 10;
-    return 0;
-}
 
 HttpReply ServiceClient::Post(const std::string& url, FormStyle style, const FormFieldList& fields,
                               int readTimeoutMs) {
@@ -154,7 +134,7 @@ bool ServiceClient::SaveGame(const std::string& nick, const std::string& passwor
                               {"pw", password},
                               {K("kon"), Num(g.Kon)},
                               {K("best"), Num(g.Best)},
-                              {K("rating"), DecimalText(g.Rating)},
+                              {K("rating"), DecimalWord(g.Rating)},
                               {K("ses"), Num(g.Sessions)},
                               {K("konl"), Num(g.KonL)},
                               {K("score"), Num(g.Score)},
@@ -181,7 +161,7 @@ std::optional<std::vector<TJexTop10>> ServiceClient::ReadRatingList() {
 }
 
 long long ServiceClient::ReadRatingPlace(double rating) {
-    const HttpReply r = Post(addresses_.account, FormStyle::Raw, {{K("rating"), DecimalText(rating)}});
+    const HttpReply r = Post(addresses_.account, FormStyle::Raw, {{K("rating"), DecimalWord(rating)}});
     if (!r.ok) return -1;
     return NumberAfterLastDollar(r.body).value_or(-1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceRules.h"
 #include "online/ServiceAddresses.h"
 #include "online/ServiceRecords.h"
 #include "online/WebClient.h"
@@ -83,10 +84,5 @@ class ServiceClient {
     ServiceAddresses addresses_;
     bool lastRefused_ = false;
 };
-
-// The place's award in Jexs: 25 for the first place, 10 for places 2..10.
-int AwardOfPlace(long long place);
-// A value written as a word of the service: Rating as a decimal number with a point.
-std::string DecimalText(double value);
 
 } // namespace quor::online

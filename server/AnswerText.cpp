@@ -1,8 +1,5 @@
 #include "server/AnswerText.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/Text1251.h"
 
 namespace quor::service {
@@ -42,18 +39,6 @@ std::string Words(const std::vector<std::string>& words) {
         out += words[i];
     }
     return out;
-}
-
-std::string DecimalWord(double value) {
-    if (!std::isfinite(value)) value = 0;
-    // to_chars keeps the point whatever the process locale says.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    std::string s(buffer, result.ptr);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
 }
 
 std::string WireText(std::string_view utf8) {

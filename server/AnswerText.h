@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ServiceRules.h" // DecimalWord, for the answers that carry a rating
+
 namespace quor::service {
 
 // A value as one word of a record: spaces become "_", the markers "$", "*"
@@ -16,8 +18,6 @@ std::string Word(std::string_view value);
 std::string TildeField(std::string_view value);
 // Words joined by single spaces.
 std::string Words(const std::vector<std::string>& words);
-// A decimal number with a point and up to six decimals, without trailing zeros.
-std::string DecimalWord(double value);
 // The UTF-8 answer as it goes on the wire, in code page 1251.
 std::string WireText(std::string_view utf8);
 

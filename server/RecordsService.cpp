@@ -95,12 +95,6 @@ Answer ReadListLength(ServiceContext& ctx, long long gid) {
     return Ok("$" + std::to_string(count) + "$");
 }
 
-int AwardOfPlace(long long place) {
-    if (place == 1) return 25;
-    if (place >= 2 && place <= 10) return 10;
-    return 0;
-}
-
 Answer WriteResult(ServiceContext& ctx, long long gid, const FormFields& f) {
     const std::string nick = f.Value("nick"), city = f.Value("city");
     std::string r10 = f.Value("R10");
