@@ -113,10 +113,10 @@ bool LoadFaces(const ModuleFolders& folders, TSettings& settings, Geometry& geom
             QImage face, sharp;
             if (!opened) {
                 face = OwnImage(small ? "bitmap" : "png", name);
-                sharp = OwnImage(small ? "bitmap" : "png", name + "@2x");
+                sharp = OwnImage(small ? "bitmap" : "png", name + QString(kSharpSuffix));
             } else {
                 face = opened->Picture("png", name);
-                sharp = opened->Picture("png", name + "@2x");
+                sharp = opened->Picture("png", name + QString(kSharpSuffix));
             }
             face = small ? SmallSlot(face) : face;
             pictures.faces[FaceSlot(card)] = face;
@@ -169,7 +169,7 @@ bool LoadBacks(const ModuleFolders& folders, TSettings& settings, Geometry& geom
         };
         const QImage image = small ? SmallSlot(read(name)) : read(name);
         pictures.backs[back] = image;
-        pictures.sharpBacks[back] = SharpSlot(read(name + "@2x"), image);
+        pictures.sharpBacks[back] = SharpSlot(read(name + QString(kSharpSuffix)), image);
     }
     if (pictures.shownBack < 1 || pictures.shownBack > pictures.backCount) pictures.shownBack = 1;
     return ok;
