@@ -282,6 +282,13 @@ void TForm1::paintEvent(QPaintEvent*) {
         QTimer::singleShot(0, this, &TForm1::StartOnline);
     }
     QPainter p(this);
+    PaintWindow(p);
+    if (screen_ != Screen::Title) statisticsWatch_->Painted();
+}
+
+void TForm1::PaintWindow(QPainter& p) {
+    // Pictures that must be scaled (on a dense screen, all of them) are smoothed, not blocky.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (screen_ == Screen::Title) {
         menu_->PaintTitle(p, tick_);
         return;
@@ -291,9 +298,17 @@ void TForm1::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), QColor(QRgb(FormColour(settings_.BackgroundPicture, settings_.BackgroundColour,
                                                   settings_.MenuTheme))));
-    statisticsWatch_->Painted();
     if (screen_ == Screen::Menu) menu_->Paint(p);
     if (screen_ == Screen::Table) tableScreen_->Paint(p);
+}
+
+QImage TForm1::RenderAt(qreal ratio) {
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    PaintWindow(p);
+    return image;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -88,6 +88,9 @@ class TForm1 : public QWidget, private ScreenHost {
     QPushButton* TableButton8() const { return tableScreen_->Button8(); }
     ChatArea& Chat() { return tableScreen_->Chat(); }
     const TableScene& Scene() const { return tableScreen_->Scene(); }
+    // The client area painted at a device pixel ratio, whatever the screen's:
+    // what the window shows at that density (child widgets left out).
+    QImage RenderAt(qreal ratio);
     // The "Attention" box: up to three lines, the third a link opened when clicked.
     void ShowNotice(const QString& line1, const QString& line2, const QString& link = {}) override;
     // Window size 1..5 (2 full screen), as the options dialog sets it.
@@ -126,6 +129,7 @@ class TForm1 : public QWidget, private ScreenHost {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void PaintWindow(QPainter& p);
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -183,15 +183,19 @@ std::vector<ModuleEntry> ModulePictureNames(const std::string& module) {
     for (int deck = 1; deck <= kLastDeck; ++deck) {
         if (DeckModule(deck) != module) continue;
         for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 2; rank <= 14; ++rank)
+            for (int rank = 2; rank <= 14; ++rank) {
                 for (bool large : {false, true}) add("png", FaceResourceName(deck, suit, rank, large));
+                add("png", FaceResourceName(deck, suit, rank, true) + kSharpSuffix);
+            }
         for (int suit = 0; suit < 4; ++suit) add("png", SuitIconResourceName(deck, suit));
     }
     if (module == kDecksB)
         for (int set = 1; set <= kLastBackSet; ++set)
             for (int back = 1; back <= BackCount(set); ++back)
-                for (int size = 0; size < 3; ++size)
+                for (int size = 0; size < 3; ++size) {
                     add("png", BackResourceName(set, back, size > 0, size == 1));
+                    if (size > 0) add("png", BackResourceName(set, back, true, size == 1) + kSharpSuffix);
+                }
     if (module == kBackgrounds)
         for (int picture = 1; picture <= kLastBackgroundPicture; ++picture)
             for (int colour = 0; colour < kBackgroundColours; ++colour)

@@ -74,6 +74,10 @@ inline constexpr int kTouchSide = 100;
 // The language codes of picture names, without repeats: "Eng", "Rus", "Deu", ...
 std::vector<std::string> PictureLanguageCodes();
 
+// After the name of a larger face or back: the same picture with twice the
+// pixels in each direction, for screens of device pixel ratio 2.
+inline constexpr const char* kSharpSuffix = "@2x";
+
 // One entry a module answers: its type ("bitmap", "png", "jpeg", "gif") and name.
 struct ModuleEntry {
     std::string Type;

@@ -95,6 +95,8 @@ TEST(ModuleNames, EveryModuleListsEachPictureOnceAndTheSharedOnesOnce) {
     EXPECT_TRUE(has("Ch02Rhi"));
     EXPECT_FALSE(has("Ch02Boy")); // deck 25 borrows its pips
     EXPECT_TRUE(has("Ch5ABoyB"));
+    EXPECT_TRUE(has("Ch5ABoyB@2x")); // the larger faces also at twice the pixels
+    EXPECT_FALSE(has("Ch5ABoy@2x"));
     EXPECT_FALSE(has("Ch02Cro")); // deck 7 borrows its pips and aces
     const auto graphics = ModulePictureNames(kGraphics);
     EXPECT_NE(std::find(graphics.begin(), graphics.end(), ModuleEntry{"jpeg", "BGLilu"}), graphics.end());

@@ -1,6 +1,9 @@
 // Where the table's parts sit at each window size.
 
+#include <QPainter>
 #include <QTest>
+
+#include "core/TableView.h"
 
 #include "ui/Geometry.h"
 #include "ui/table/CardPainter.h"
@@ -67,6 +70,47 @@ class TableLayoutTest : public QObject {
         QCOMPARE(scene.HandArea(1).height(), 129); // Scale 1.347: the medium cards, round(96 x Scale)
         QVERIFY(scene.HandArea(3).right() < 1024);
         QVERIFY(scene.HandArea(4).bottom() < 768);
+    }
+
+    // A long signed score is written whole: its ink never runs into the edges
+    // of its box, where the box would cut it; a short one keeps the full size.
+    void longScoresFitTheirTablet() {
+        for (int mode : {1, 3, 4, 5}) {
+            for (int score : {3070, -3070, 12340, -12340, 5}) {
+                CardPainter cards;
+                cards.SetGeometry(GeometryFor(mode, true));
+                TableScene scene(cards, [](const QString&, const QString&) { return QImage(); });
+                scene.SetTablet(1, score, kTabletClear, kTabletClear, true);
+                const Geometry& geo = cards.CurrentGeometry();
+                QImage image(geo.ClientW, geo.ClientH, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                TGameState g;
+                SceneTexts texts;
+                texts.TableFont = "DejaVu Sans";
+                scene.PaintTablet(p, g, 1, texts);
+                p.end();
+                const QRect box = scene.ScoreBox(1);
+                int left = box.right() + 1, right = box.left() - 1;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        if (QColor(image.pixel(x, y)).red() > 200 &&
+                            QColor(image.pixel(x, y)).green() < 100) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                const QString what = QString("score %1 in window size %2").arg(score).arg(mode);
+                QVERIFY2(right >= left, qPrintable(what + " is not drawn"));
+                QVERIFY2(left > box.left() && right < box.right(), qPrintable(what + " is cut"));
+                QFont full(texts.TableFont);
+                full.setBold(true);
+                full.setPixelSize(geo.MapLen(24));
+                const QString text = (score > 0 ? "+" : "") + QString::number(score);
+                const QFont fitted = FontToFit(full, text, box.width(), geo.MapLen(10));
+                QVERIFY(QFontMetrics(fitted).horizontalAdvance(text) <= box.width());
+                if (score == 5) QCOMPARE(fitted.pixelSize(), full.pixelSize());
+            }
+        }
     }
 };
 

@@ -241,8 +241,9 @@ QString BackName(int back) {
     return QString("Ob%1%2").arg(back, 2, 10, QChar('0')).arg(kDays[back - 1]);
 }
 
-QImage SmallBack(int back) {
-    QImage image = NewOpaqueCanvas(kSmallFaceW, kSmallFaceH, Qt::white);
+QImage SmallBack(int back, int ratio) {
+    QImage image = NewOpaqueCanvas(kSmallFaceW * ratio, kSmallFaceH * ratio, Qt::white);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     PrepareHighQuality(p);
     // The small slot sits inside the table's own outline: scale the design
@@ -254,8 +255,9 @@ QImage SmallBack(int back) {
     return image;
 }
 
-QImage LargeBack(int back) {
-    QImage image = NewCanvas(kLargeFaceW, kLargeFaceH);
+QImage LargeBack(int back, int ratio) {
+    QImage image = NewCanvas(kLargeFaceW * ratio, kLargeFaceH * ratio);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     PrepareHighQuality(p);
     DrawBack(p, back);

@@ -14,7 +14,8 @@ QString BackName(int back);
 
 // Back 1..7: the 69 x 94 bitmap of the small size, or the large 146 x 198
 // picture with rounded transparent corners.
-QImage SmallBack(int back);
-QImage LargeBack(int back);
+// `ratio` as for the faces: the same back with ratio x the pixels.
+QImage SmallBack(int back, int ratio = 1);
+QImage LargeBack(int back, int ratio = 1);
 
 } // namespace quor::assetgen

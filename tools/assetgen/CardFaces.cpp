@@ -138,8 +138,11 @@ void DrawAce(QPainter& p, const FaceLayout& l, Suit suit) {
     DrawSuit(p, suit, rect, QBrush(shine));
 }
 
-QImage Face(const FaceLayout& l, Suit suit, int rank) {
-    QImage image = l.border ? NewCanvas(int(l.w), int(l.h)) : NewOpaqueCanvas(int(l.w), int(l.h), Qt::white);
+QImage Face(const FaceLayout& l, Suit suit, int rank, int ratio) {
+    const int w = int(l.w) * ratio, h = int(l.h) * ratio;
+    QImage image = l.border ? NewCanvas(w, h) : NewOpaqueCanvas(w, h, Qt::white);
+    // The same drawing in face pixels, at `ratio` device pixels each.
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     PrepareHighQuality(p);
     DrawCardGround(p, l);
@@ -156,12 +159,12 @@ QImage Face(const FaceLayout& l, Suit suit, int rank) {
 
 } // namespace
 
-QImage SmallFace(Suit suit, int rank) {
-    return Face(SmallLayout(), suit, rank);
+QImage SmallFace(Suit suit, int rank, int ratio) {
+    return Face(SmallLayout(), suit, rank, ratio);
 }
 
-QImage LargeFace(Suit suit, int rank) {
-    return Face(LargeLayout(), suit, rank);
+QImage LargeFace(Suit suit, int rank, int ratio) {
+    return Face(LargeLayout(), suit, rank, ratio);
 }
 
 QImage SmallSuitIcon(Suit suit) {

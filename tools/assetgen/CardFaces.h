@@ -17,8 +17,10 @@ inline constexpr int kSmallFaceH = 94;
 inline constexpr int kLargeFaceW = 146;
 inline constexpr int kLargeFaceH = 198;
 
-QImage SmallFace(Suit suit, int rank);
-QImage LargeFace(Suit suit, int rank);
+// `ratio` 2 paints the same face with twice the pixels in each direction, for
+// screens of that device pixel ratio (stored under the name + "@2x").
+QImage SmallFace(Suit suit, int rank, int ratio = 1);
+QImage LargeFace(Suit suit, int rank, int ratio = 1);
 
 // The suit icons: 20 x 20 on the transparent key #C0C0C0, and a larger
 // PNG with an alpha channel.

@@ -42,11 +42,16 @@ class TableBuilder {
 
 void AddCards(TableBuilder& t) {
     const QSize small(kSmallFaceW, kSmallFaceH), large(kLargeFaceW, kLargeFaceH);
+    // Every face and back also painted at twice the pixels ("@2x"), so that a
+    // screen of device pixel ratio 2 shows them sharp instead of enlarged.
     for (Suit suit : kSuits)
         for (int rank = 2; rank <= kAce; ++rank) {
             const QString name = SuitPart(suit) + RankPart(rank);
             t.Still("bitmap", name, small, "faces-small", [=] { return SmallFace(suit, rank); });
             t.Still("png", name + "B", large, "faces-large", [=] { return LargeFace(suit, rank); });
+            t.Still("bitmap", name + "@2x", small * 2, "faces-small",
+                    [=] { return SmallFace(suit, rank, 2); });
+            t.Still("png", name + "B@2x", large * 2, "faces-large", [=] { return LargeFace(suit, rank, 2); });
         }
     for (Suit suit : kSuits) {
         t.Still("bitmap", SuitIconName(suit), QSize(20, 20), "faces-small",
@@ -57,6 +62,8 @@ void AddCards(TableBuilder& t) {
     for (int back = 1; back <= kBackCount; ++back) {
         t.Still("bitmap", BackName(back), small, "backs", [=] { return SmallBack(back); });
         t.Still("png", BackName(back) + "B", large, "backs", [=] { return LargeBack(back); });
+        t.Still("bitmap", BackName(back) + "@2x", small * 2, "backs", [=] { return SmallBack(back, 2); });
+        t.Still("png", BackName(back) + "B@2x", large * 2, "backs", [=] { return LargeBack(back, 2); });
     }
 }
 

@@ -242,7 +242,11 @@ void Court(QPainter& p, const PaintedStyle& s, const Layout& l, int suit, int ra
     const QColor gold(0xE8, 0xB1, 0x30);
     switch (s.courts) {
     case CourtStyle::Figure: {
-        QImage figure = NewCanvas(int(std::ceil(f.width())) + 2, int(std::ceil(f.height())) + 2);
+        // The figure at the face's own pixel density, so that a dense face stays sharp.
+        const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        QImage figure = NewCanvas(qRound((std::ceil(f.width()) + 2) * ratio),
+                                  qRound((std::ceil(f.height()) + 2) * ratio));
+        figure.setDevicePixelRatio(ratio);
         {
             QPainter fp(&figure);
             PrepareHighQuality(fp);
@@ -336,9 +340,11 @@ void Court(QPainter& p, const PaintedStyle& s, const Layout& l, int suit, int ra
     }
 }
 
-QImage PaintedFace(const PaintedStyle& s, int suit, int rank, bool large, bool narrow) {
+QImage PaintedFace(const PaintedStyle& s, int suit, int rank, bool large, bool narrow, int ratio) {
     const Layout l = LayoutFor(large, narrow);
-    QImage image = l.border ? NewCanvas(int(l.w), int(l.h)) : NewOpaqueCanvas(int(l.w), int(l.h), s.ground);
+    const int w = int(l.w) * ratio, h = int(l.h) * ratio;
+    QImage image = l.border ? NewCanvas(w, h) : NewOpaqueCanvas(w, h, s.ground);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     PrepareHighQuality(p);
     Ground(p, s, l);
@@ -362,9 +368,10 @@ class SvgDecks {
         return decks;
     }
     // Null when the deck is not installed.
-    QImage Card(const QString& folder, int suit, int rank, bool narrow) {
+    QImage Card(const QString& folder, int suit, int rank, bool narrow, int ratio) {
         QMutexLocker lock(&mutex_);
-        const QString key = folder + "/" + QString::number(suit) + "/" + QString::number(rank);
+        const QString key =
+            folder + "/" + QString::number(suit) + "/" + QString::number(rank) + "/" + QString::number(ratio);
         if (auto it = cards_.find(key); it != cards_.end()) return *it;
         QSvgRenderer* renderer = Renderer(folder);
         QImage image;
@@ -377,7 +384,8 @@ class SvgDecks {
             const QString id = rankId + "_" + kSuitIds[suit];
             if (renderer->elementExists(id)) {
                 const int w = narrow ? kNarrowW : kLargeW;
-                image = NewCanvas(w, kLargeH);
+                image = NewCanvas(w * ratio, kLargeH * ratio);
+                image.setDevicePixelRatio(ratio);
                 QPainter p(&image);
                 PrepareHighQuality(p);
                 renderer->render(&p, id, QRectF(0, 0, w, kLargeH));
@@ -409,9 +417,9 @@ class SvgDecks {
 
 } // namespace
 
-QImage DeckFace(const DeckLook& look, int suit, int rank, bool large, bool narrow) {
+QImage DeckFace(const DeckLook& look, int suit, int rank, bool large, bool narrow, int ratio) {
     if (!look.svgFolder.isEmpty()) {
-        const QImage card = SvgDecks::Instance().Card(look.svgFolder, suit, rank, narrow);
+        const QImage card = SvgDecks::Instance().Card(look.svgFolder, suit, rank, narrow, large ? ratio : 1);
         if (!card.isNull()) {
             if (large) return card;
             // The small slot is opaque and sits inside the table's own outline:
@@ -426,7 +434,7 @@ QImage DeckFace(const DeckLook& look, int suit, int rank, bool large, bool narro
             return small;
         }
     }
-    return PaintedFace(look.painted, suit, rank, large, narrow);
+    return PaintedFace(look.painted, suit, rank, large, narrow, ratio);
 }
 
 QImage DeckSuitIcon(const DeckLook& look, int suit) {

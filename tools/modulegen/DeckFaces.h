@@ -16,7 +16,9 @@ inline constexpr int kNarrowW = 126;
 inline constexpr int kLargeH = 198;
 
 // suit 0 hearts, 1 diamonds, 2 clubs, 3 spades; rank 2..14.
-QImage DeckFace(const DeckLook& look, int suit, int rank, bool large, bool narrow);
+// `ratio` 2 paints the same face with twice the pixels in each direction (the
+// "@2x" pictures of the larger faces, for screens of that device pixel ratio).
+QImage DeckFace(const DeckLook& look, int suit, int rank, bool large, bool narrow, int ratio = 1);
 // The 20 x 20 suit icon on transparency.
 QImage DeckSuitIcon(const DeckLook& look, int suit);
 

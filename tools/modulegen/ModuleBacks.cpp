@@ -196,7 +196,7 @@ void Folk(QPainter& p, QColor c) {
     }
 }
 
-QImage SvgBack(int back, int w, int h) {
+QImage SvgBack(int back, int w, int h, int ratio) {
     static const char* kFolders[10] = {
         "svg-dondorf",      "svg-nicu-ornamental",       "svg-oxygen",   "svg-jolly-royal",
         "svg-gm-paris",     "svg-ancient-egyptians",     "svg-penguins", "svg-konqi-modern",
@@ -206,7 +206,8 @@ QImage SvgBack(int back, int w, int h) {
     if (files.isEmpty()) return {};
     QSvgRenderer r(dir.filePath(files.first()));
     if (!r.isValid() || !r.elementExists("back")) return {};
-    QImage image = NewCanvas(w, h);
+    QImage image = NewCanvas(w * ratio, h * ratio);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     PrepareHighQuality(p);
     r.render(&p, "back", QRectF(0, 0, w, h));
@@ -267,16 +268,20 @@ void DrawBackDesign(QPainter& p, int set, int back) {
 
 } // namespace
 
-QImage ModuleBack(int backSet, int back, int size) {
+QImage ModuleBack(int backSet, int back, int size, int ratio) {
     const int w = size == 0 ? kSmallW : size == 1 ? kLargeW : kNarrowW;
     const int h = size == 0 ? kSmallH : kLargeH;
+    // The small back is taken from the large one at ratio 1.
+    const int r = size == 0 ? 1 : ratio;
+    const int largeW = size == 2 ? kNarrowW : kLargeW;
     QImage large;
-    if (backSet == 11) large = SvgBack(back, size == 2 ? kNarrowW : kLargeW, kLargeH);
+    if (backSet == 11) large = SvgBack(back, largeW, kLargeH, r);
     if (large.isNull()) {
-        large = NewCanvas(size == 2 ? kNarrowW : kLargeW, kLargeH);
+        large = NewCanvas(largeW * r, kLargeH * r);
+        large.setDevicePixelRatio(r);
         QPainter p(&large);
         PrepareHighQuality(p);
-        p.scale(large.width() / kW, 1.0);
+        p.scale(double(largeW) / kW, 1.0);
         DrawBackDesign(p, backSet, back);
     }
     if (size != 0) return large;

@@ -50,6 +50,9 @@ ModuleContent DeckModuleContent(const QString& module) {
                 for (bool large : {false, true})
                     c.Still("png", Q(FaceResourceName(deck, suit, rank, large)),
                             [=] { return DeckFace(look, suit, rank, large, narrow); });
+                // The larger face at twice the pixels, for screens of device pixel ratio 2.
+                c.Still("png", Q(FaceResourceName(deck, suit, rank, true) + kSharpSuffix),
+                        [=] { return DeckFace(look, suit, rank, true, narrow, 2); });
             }
         for (int suit = 0; suit < 4; ++suit) {
             const DeckLook look = LookOf(module, Q(IconPrefix(deck)));
@@ -59,9 +62,13 @@ ModuleContent DeckModuleContent(const QString& module) {
     if (m == kDecksB)
         for (int set = 1; set <= kLastBackSet; ++set)
             for (int back = 1; back <= BackCount(set); ++back)
-                for (int size = 0; size < 3; ++size)
+                for (int size = 0; size < 3; ++size) {
                     c.Still("png", Q(BackResourceName(set, back, size > 0, size == 1)),
                             [=] { return ModuleBack(set, back, size); });
+                    if (size > 0)
+                        c.Still("png", Q(BackResourceName(set, back, true, size == 1) + kSharpSuffix),
+                                [=] { return ModuleBack(set, back, size, 2); });
+                }
     return c.Take();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/SeriesServices.h"
 #include "core/Table.h"
 #include "res/OwnPictures.h"
+#include "ui/TableMotion.h"
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/ScoreSheetDialog.h"
@@ -87,15 +89,22 @@ void DealDialogs::OpenAuctionDialog() {
 }
 
 void DealDialogs::KeepAuctionAbovePlate() {
-    // In the small windows the middle of the table would hide the player's own name plate:
-    // the dialog then moves up until it clears it.
-    const int plateTop = window_->mapToGlobal(QPoint(0, geometry_.MapY(372, 20))).y();
-    const int height = auction_->frameGeometry().height();
-    const QPoint at = auction_->pos();
-    if (at.y() + height > plateTop - 4) {
-        const int top = std::max(window_->mapToGlobal(QPoint(0, 0)).y(), plateTop - 4 - height);
-        auction_->move(at.x(), top);
+    // In the smaller windows the dialog would hide the name plates of the left
+    // and right players and the player's own: it moves up until it clears each
+    // one it covers, as far as the screen allows. The top plate may go under it:
+    // that hand is face down during the auction.
+    const QScreen* screen = window_->screen();
+    const int screenTop = screen ? screen->availableGeometry().top() : 0;
+    QRect frame = auction_->frameGeometry();
+    for (int place : {4, 1, 3}) {
+        const DesignBox& b = kPlateBoxes[place - 1];
+        const QRect plate(window_->mapToGlobal(QPoint(geometry_.MapX(b.Left, b.Right - b.Left),
+                                                      geometry_.MapY(b.Top, b.Bottom - b.Top))),
+                          QSize(geometry_.MapLen(b.Right - b.Left), geometry_.MapLen(b.Bottom - b.Top)));
+        if (!frame.intersects(plate.adjusted(0, -4, 0, 0))) continue;
+        frame.moveBottom(std::max(screenTop + frame.height() - 1, plate.top() - 5));
     }
+    auction_->move(frame.topLeft());
 }
 
 void DealDialogs::RefreshAuctionDialog() {

@@ -280,7 +280,11 @@ void TFormOptions::RefreshSizePreview() {
     const std::array<QImage, 4> faces = host_.deckPreview(settings_.Deck);
     // The cards overlap as in a hand, so that four of the largest still fit the page.
     const int step = card.width() * 11 / 20;
-    sizePreviewImage_ = QImage(card.width() + 3 * step, card.height(), QImage::Format_ARGB32_Premultiplied);
+    // Painted at the screen's density, so that a dense screen shows the pictures' own pixels.
+    const qreal ratio = devicePixelRatioF();
+    sizePreviewImage_ =
+        QImage(QSize(card.width() + 3 * step, card.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    sizePreviewImage_.setDevicePixelRatio(ratio);
     sizePreviewImage_.fill(Qt::transparent);
     QPainter p(&sizePreviewImage_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -292,11 +296,14 @@ void TFormOptions::RefreshSizePreview() {
 }
 
 void TFormOptions::RefreshDeckPreview() {
-    previewImage_ = QImage(260, 96, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    previewImage_ = QImage(QSize(260, 96) * ratio, QImage::Format_ARGB32_Premultiplied);
+    previewImage_.setDevicePixelRatio(ratio);
     previewImage_.fill(Qt::transparent);
     if (host_.deckPreview) {
         const std::array<QImage, 4> cards = host_.deckPreview(settings_.Deck);
         QPainter p(&previewImage_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int i = 0; i < 4; ++i)
             if (!cards[i].isNull()) p.drawImage(QRect(63 * i, 0, 71, 96), cards[i]);
     }

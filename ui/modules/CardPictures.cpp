@@ -24,6 +24,14 @@ QImage SmallSlot(const QImage& picture) {
     return picture.scaled(69, 94, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The twice-as-dense picture of a name, marked with its device pixel ratio; null
+// when the source has none or it is not exactly twice the plain one.
+QImage SharpSlot(QImage picture, const QImage& plain) {
+    if (picture.isNull() || plain.isNull() || picture.size() != plain.size() * 2) return {};
+    picture.setDevicePixelRatio(2);
+    return picture;
+}
+
 QImage KeyedIcon(const QImage& slot) {
     QImage keyed = slot.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < keyed.height(); ++y) {
@@ -64,6 +72,11 @@ QImage CardPictures::Face(CardCode card) const {
     return slot ? faces[slot] : QImage();
 }
 
+QImage CardPictures::SharpFace(CardCode card) const {
+    const int slot = FaceSlot(card);
+    return slot ? sharpFaces[slot] : QImage();
+}
+
 QString ModuleNoticeText(const ModuleFolders& folders, const QString& file, int language) {
     const RowKey row = FindModuleFile(folders, file).isEmpty() ? Row::CannotFindFile : Row::IncorrectFile;
     return Q(Phrase(BuiltInPhrases(), row, language)) + " " + file;
@@ -97,12 +110,17 @@ bool LoadFaces(const ModuleFolders& folders, TSettings& settings, Geometry& geom
         for (int rank = 2; rank <= 14; ++rank) {
             const CardCode card{RankCharOfValue(rank - 1), kDeckSuits[suit]};
             const QString name = Q(FaceResourceName(deck, suit, rank, !small));
-            QImage face;
-            if (!opened)
+            QImage face, sharp;
+            if (!opened) {
                 face = OwnImage(small ? "bitmap" : "png", name);
-            else
+                sharp = OwnImage(small ? "bitmap" : "png", name + QString(kSharpSuffix));
+            } else {
                 face = opened->Picture("png", name);
-            pictures.faces[FaceSlot(card)] = small ? SmallSlot(face) : face;
+                sharp = opened->Picture("png", name + QString(kSharpSuffix));
+            }
+            face = small ? SmallSlot(face) : face;
+            pictures.faces[FaceSlot(card)] = face;
+            pictures.sharpFaces[FaceSlot(card)] = SharpSlot(sharp, face);
         }
     for (int suit = 0; suit < 4; ++suit) {
         const QString name = Q(SuitIconResourceName(deck, suit));
@@ -142,10 +160,16 @@ bool LoadBacks(const ModuleFolders& folders, TSettings& settings, Geometry& geom
     const int set = settings.BackSet;
     pictures.backCount = BackCount(set);
     pictures.backs.fill(QImage());
+    pictures.sharpBacks.fill(QImage());
     for (int back = 1; back <= pictures.backCount; ++back) {
         const QString name = Q(BackResourceName(set, back, !small, FullWidthDeck(settings.Deck)));
-        QImage image = opened ? opened->Picture("png", name) : OwnImage(small ? "bitmap" : "png", name);
-        pictures.backs[back] = small ? SmallSlot(image) : image;
+        const QString type = opened ? "png" : small ? "bitmap" : "png";
+        const auto read = [&](const QString& n) {
+            return opened ? opened->Picture(type, n) : OwnImage(type, n);
+        };
+        const QImage image = small ? SmallSlot(read(name)) : read(name);
+        pictures.backs[back] = image;
+        pictures.sharpBacks[back] = SharpSlot(read(name + QString(kSharpSuffix)), image);
     }
     if (pictures.shownBack < 1 || pictures.shownBack > pictures.backCount) pictures.shownBack = 1;
     return ok;

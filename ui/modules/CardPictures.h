@@ -23,7 +23,11 @@ struct CardPictures {
     // Face slots 1..56 of the card engine (1..36: ranks 6..A, 37..39 jokers,
     // 41..56: ranks 2..5, each rank in the order hearts, diamonds, clubs, spades).
     std::array<QImage, 57> faces;
-    std::array<QImage, 11> backs;    // 1..10
+    std::array<QImage, 11> backs; // 1..10
+    // The same pictures painted at twice the pixels (device pixel ratio 2) where
+    // the source has them ("@2x" after the name); null otherwise.
+    std::array<QImage, 57> sharpFaces;
+    std::array<QImage, 11> sharpBacks;
     std::array<QImage, 4> suitIcons; // hearts, diamonds, clubs, spades; transparent where #C0C0C0
     int backCount = 7;
     int shownBack = 1; // the back of the coming deal (ChooseBack)
@@ -31,6 +35,8 @@ struct CardPictures {
     // The face of a card code, null for a code that is no card.
     QImage Face(CardCode card) const;
     QImage Back() const { return backs[shownBack]; }
+    QImage SharpFace(CardCode card) const;
+    QImage SharpBack() const { return sharpBacks[shownBack]; }
 };
 
 // The slot of a card code, 0 when it matches none of the 56.

@@ -63,6 +63,8 @@ DeckPictures TableScreen::Deck() {
     DeckPictures deck;
     deck.Face = [this](CardCode card) { return deckPictures_.Face(card); };
     deck.Back = deckPictures_.Back();
+    deck.SharpFace = [this](CardCode card) { return deckPictures_.SharpFace(card); };
+    deck.SharpBack = deckPictures_.SharpBack();
     return deck;
 }
 

@@ -35,6 +35,12 @@ QString Signed(int value, bool plus) {
 
 } // namespace
 
+QFont FontToFit(QFont font, const QString& text, int width, int smallest) {
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void TableScene::SetTablet(int team, int score, int middle, int tricks, bool withFrame) {
     TabletShown& t = state_.Tablets[team];
     if (withFrame) t.Framed = true;
@@ -70,6 +76,12 @@ QRect TableScene::PlateArea(int place) const {
 QRect TableScene::TabletArea(int team) const {
     const DesignBox& b = kTabletBoxes[team - 1];
     return BoxArea(G(), b, G().MapLen(b.Bottom - b.Top));
+}
+
+QRect TableScene::ScoreBox(int team) const {
+    const QRect tablet = TabletArea(team);
+    return QRect(tablet.left() + G().MapLen(40), tablet.top() + G().MapLen(4), G().MapLen(75),
+                 G().MapLen(32));
 }
 
 QRect TableScene::CentreArea() const {
@@ -280,25 +292,20 @@ void TableScene::PaintTablet(QPainter& p, const TGameState& g, int team, const S
     }
     QFont font(texts.TableFont);
     font.setBold(true);
-    if (shown.Score) {
-        font.setPixelSize(geo.MapLen(24));
-        p.setFont(font);
-        p.setPen(QColor(0xFF0000));
-        p.drawText(at(40, 4, 75, 32), Qt::AlignCenter, Signed(*shown.Score, true));
-    }
+    // A long signed score takes a smaller font rather than lose its ends to the box.
+    const auto write = [&](const QRect& box, int pixels, QColor ink, const QString& text) {
+        font.setPixelSize(pixels);
+        p.setFont(FontToFit(font, text, box.width(), geo.MapLen(10)));
+        p.setPen(ink);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    if (shown.Score) write(ScoreBox(team), geo.MapLen(24), QColor(0xFF0000), Signed(*shown.Score, true));
     if (shown.Middle) {
         const QString text = Signed(*shown.Middle, *shown.Middle > 13);
-        font.setPixelSize(geo.MapLen(text.size() <= 2 ? 18 : 16));
-        p.setFont(font);
-        p.setPen(QColor(0x800000));
-        p.drawText(at(10, 45, 90, 40), Qt::AlignCenter, text);
+        write(at(10, 45, 90, 40), geo.MapLen(text.size() <= 2 ? 18 : 16), QColor(0x800000), text);
     }
-    if (shown.Tricks) {
-        font.setPixelSize(geo.MapLen(24));
-        p.setFont(font);
-        p.setPen(QColor(0x000080));
-        p.drawText(at(105, 45, 36, 40), Qt::AlignCenter, QString::number(*shown.Tricks));
-    }
+    if (shown.Tricks)
+        write(at(105, 45, 36, 40), geo.MapLen(24), QColor(0x000080), QString::number(*shown.Tricks));
 }
 
 void TableScene::PaintCentre(QPainter& p, const DeckPictures& deck) {

@@ -5,6 +5,7 @@
 // cards in flight, and the painting of all of it in design coordinates mapped
 // to the window.
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -66,6 +67,10 @@ struct SceneTexts {
     QString WaitingForHost;
 };
 
+// The font, stepped down a pixel at a time to `smallest`, in which `text` is
+// no wider than `width`.
+QFont FontToFit(QFont font, const QString& text, int width, int smallest);
+
 class TableScene {
   public:
     using PictureLookup = std::function<QImage(const QString& type, const QString& name)>;
@@ -85,6 +90,8 @@ class TableScene {
     QRect HandArea(int place) const;
     QRect PlateArea(int place) const;
     QRect TabletArea(int team) const;
+    // Where a tablet writes its team's score.
+    QRect ScoreBox(int team) const;
     QRect CentreArea() const;
     QRect DealPanelArea() const;
     // Window position of a place's card in the table centre.

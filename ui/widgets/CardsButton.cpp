@@ -279,15 +279,22 @@ void TJexCardsButton::DrawButton(QPainter& painter, const QRect& rect, int state
     const int q = Round(double(c) * h / band.reference);
     const bool pressed = state & StateSelected;
 
-    // The button is composed off screen; what it leaves transparent shows the surface below.
-    QImage buffer(w, h, QImage::Format_ARGB32_Premultiplied);
+    // The button is composed off screen, at the device's pixel density; what it
+    // leaves transparent shows the surface below.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage buffer(Round(w * ratio), Round(h * ratio), QImage::Format_ARGB32_Premultiplied);
+    buffer.setDevicePixelRatio(ratio);
     buffer.fill(Qt::transparent);
     {
         QPainter b(&buffer);
+        // The pieces are small bitmaps: on a dense screen they are enlarged smoothly.
+        if (ratio > 1) b.setRenderHint(QPainter::SmoothPixmapTransform);
         auto drawPiece = [&](const QImage& piece, const QRect& target) {
             if (piece.isNull() || target.width() < 1 || target.height() < 1) return;
             if (sizeClass == 0 && smooth_) {
-                const QImage resampled = Resample(piece, target.width(), target.height());
+                QImage resampled =
+                    Resample(piece, Round(target.width() * ratio), Round(target.height() * ratio));
+                resampled.setDevicePixelRatio(ratio);
                 b.drawImage(target, resampled);
             } else {
                 b.drawImage(target, piece);
