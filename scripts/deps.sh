@@ -5,7 +5,7 @@ QUOR_PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
-  libgif-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
+  libgif-dev famfamfam-flag-png qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu fonts-liberation2 fonts-comic-neue fonts-wqy-microhei
   qt6-multimedia-dev libfluidsynth-dev fluid-soundfont-gm libespeak-ng-dev
   clang-14 libclang-rt-14-dev
   libcpp-httplib-dev libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql

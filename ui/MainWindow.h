@@ -155,6 +155,7 @@ class TForm1 : public QWidget, private ScreenHost {
     // ScreenHost
     QWidget& Frame() override { return *this; }
     TSettings& Settings() override { return settings_; }
+    void SaveSettingsNow() override { SaveSettingsOrWarn(); }
     GameFolderRecords& Records() override { return records_; }
     QString Text(RowKey row) const override;
     DialogContext RecordDialogs() override;

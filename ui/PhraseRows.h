@@ -215,4 +215,12 @@ inline constexpr RowKey HintCall = RowB(439);
 inline constexpr RowKey HintCard = RowB(440);
 inline constexpr RowKey ReplayRefused = RowB(441);
 
+// The world statistics and the world window's own pages.
+inline constexpr RowKey LikeThisGame = RowB(433);
+inline constexpr RowKey WorldStatistics = RowB(550);
+inline constexpr RowKey LastLikedBy = RowB(560);
+inline constexpr RowKey LocalGamesWithPcHeading = RowB(561);
+inline constexpr RowKey NetGamesHeading = RowB(562);
+inline constexpr RowKey NickForLike = RowB(563);
+
 } // namespace quor::Row

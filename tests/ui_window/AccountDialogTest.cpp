@@ -15,12 +15,14 @@
 #include "ModalCloser.h"
 #include "TestService.h"
 #include "online/Credentials.h"
+#include "support/NoService.h"
 #include "ui/online/AccountDialog.h"
 #include "ui/online/ProfileDialog.h"
 
 using namespace quor;
 using online::FieldKind;
 using online::Lamp;
+using quor::testing::NoServiceUrl;
 
 using quor::testing::TestService;
 
@@ -69,7 +71,7 @@ class AccountDialogTest : public QObject {
         QFETCH(QString, email);
         QFETCH(bool, create);
         QTemporaryDir dir;
-        OnlineHub hub(dir.path().toStdString() + "/game", TSettings{}, std::string("http://127.0.0.1:1"));
+        OnlineHub hub(dir.path().toStdString() + "/game", TSettings{}, NoServiceUrl());
         DialogContext context;
         TFAcc1 dialog(nullptr, context, hub, true);
         dialog.NickEdit()->setText(nick);
@@ -204,7 +206,7 @@ class AccountDialogTest : public QObject {
 
     void aServiceThatDoesNotAnswerShowsNoConnect() {
         QTemporaryDir dir;
-        OnlineHub hub(dir.path().toStdString() + "/game", TSettings{}, std::string("http://127.0.0.1:1"));
+        OnlineHub hub(dir.path().toStdString() + "/game", TSettings{}, NoServiceUrl());
         DialogContext context;
         TFAcc1 dialog(nullptr, context, hub, true);
         QCOMPARE(dialog.RatingList()->topLevelItem(0)->text(1), context.Text(RowB(154)));

@@ -13,6 +13,7 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/ModuleNames.h"
 #include "ui/modules/CardPictures.h"
@@ -21,6 +22,7 @@
 #include "ui/modules/ModuleFiles.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -127,8 +129,8 @@ class CompanionModulesTest : public QObject {
             s.BackgroundColour = 4;
             QVERIFY(SaveSettings(game / "Quor.ini", s, false) == SaveResult::Saved);
         }
-        TForm1 one(first.Game().toStdString(), std::nullopt, std::nullopt, QString());
-        TForm1 two(second.Game().toStdString(), std::nullopt, std::nullopt, QString());
+        TForm1 one(first.Game().toStdString(), std::nullopt, NoServiceUrl(), QString());
+        TForm1 two(second.Game().toStdString(), std::nullopt, NoServiceUrl(), QString());
         one.LeaveTitle();
         two.LeaveTitle();
         QCOMPARE(one.CurrentSettings().Deck, 12);

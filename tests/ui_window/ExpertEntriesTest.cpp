@@ -13,12 +13,14 @@
 
 #include "storage/InitialFiles.h"
 #include "support/ModalCloser.h"
+#include "support/NoService.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/PhraseRows.h"
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::NoServiceUrl;
 using quor::testing::SlotPoint;
 
 class ExpertEntriesTest : public QObject {
@@ -76,7 +78,7 @@ class ExpertEntriesTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void theOptionsSwitchTheLevel() {
-        TForm1 window(folder_, 21);
+        TForm1 window(folder_, 21, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         QVERIFY(!window.CurrentSettings().ExpertLevel); // every run starts at the classic level
@@ -98,7 +100,7 @@ class ExpertEntriesTest : public QObject {
     }
 
     void theHintNamesTheExpertsCallAndCard() {
-        TForm1 window(folder_, 22);
+        TForm1 window(folder_, 22, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Ann", "");
@@ -139,7 +141,7 @@ class ExpertEntriesTest : public QObject {
     }
 
     void replayDealsTheSameCardsAgain() {
-        TForm1 window(folder_, 23);
+        TForm1 window(folder_, 23, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Ann", "");

@@ -14,9 +14,11 @@
 
 #include "core/Seats.h"
 #include "storage/InitialFiles.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -51,7 +53,7 @@ class KeyboardPlayTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void aWholeDealWithKeysOnly() {
-        TForm1 window(folder_, 20261213);
+        TForm1 window(folder_, 20261213, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Kay", "");

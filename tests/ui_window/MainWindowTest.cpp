@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "storage/InitialFiles.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuLayout.h"
 #include "ui/PasswordDialog.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -28,7 +30,7 @@ class MainWindowTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void titleMenuTableAndBack() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         QVERIFY(window.StartupError().isEmpty());
         QCOMPARE(window.CurrentScreen(), TForm1::Screen::Title);
         window.LeaveTitle();
@@ -51,7 +53,7 @@ class MainWindowTest : public QObject {
     }
 
     void aSecondKeyOnTheMenuDoesNothing() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         QTest::keyClick(&window, Qt::Key_Space);
         QCOMPARE(window.CurrentScreen(), TForm1::Screen::Menu);
         QTest::keyClick(&window, Qt::Key_Space);

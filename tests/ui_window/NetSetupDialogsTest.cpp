@@ -19,6 +19,7 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/NoService.h"
 #include "support/QuickGameFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordDialog.h"
@@ -28,6 +29,7 @@
 #include "ui/net/WaitDialog.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -191,7 +193,7 @@ class NetSetupDialogsTest : public QObject {
     }
 
     void hostWaitDialogFollowsTheSeatedClients() {
-        TForm1 window(folder_, 1);
+        TForm1 window(folder_, 1, NoServiceUrl());
         NetTable& net = window.Network();
         QString error;
         QVERIFY2(net.Host("Ann", 0, error), qPrintable(error));
@@ -219,7 +221,7 @@ class NetSetupDialogsTest : public QObject {
     }
 
     void clientWaitDialogTellsWhenNoGameAnswers() {
-        TForm1 window(folder_, 1);
+        TForm1 window(folder_, 1, NoServiceUrl());
         NetTable& net = window.Network();
         net.Join("Bob", "127.0.0.1", FreePort());
         TFormWait wait(&window, net, 0);
@@ -232,8 +234,8 @@ class NetSetupDialogsTest : public QObject {
     }
 
     void menusSeatAHostAndAClient() {
-        TForm1 host(folder_, 41);
-        TForm1 client(clientFolder_, 42);
+        TForm1 host(folder_, 41, NoServiceUrl());
+        TForm1 client(clientFolder_, 42, NoServiceUrl());
         host.show();
         client.show();
         host.LeaveTitle();

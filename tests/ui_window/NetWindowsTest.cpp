@@ -15,6 +15,7 @@
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
 #include "support/ModalCloser.h"
+#include "support/NoService.h"
 #include "support/QuickGameFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
@@ -24,6 +25,7 @@
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::NoServiceUrl;
 using quor::testing::SlotPoint;
 
 namespace {
@@ -111,8 +113,8 @@ class NetWindowsTest : public QObject {
     }
 
     void hostAndClientWindowsPlayADealAndChat() {
-        TForm1 host(hostFolder_, 11);
-        TForm1 client(clientFolder_, 12);
+        TForm1 host(hostFolder_, 11, NoServiceUrl());
+        TForm1 client(clientFolder_, 12, NoServiceUrl());
         host.show();
         client.show();
         host.LeaveTitle();
@@ -182,8 +184,8 @@ class NetWindowsTest : public QObject {
     }
 
     void leavingClientEndsTheHostsTable() {
-        TForm1 host(hostFolder_, 21);
-        TForm1 client(clientFolder_, 22);
+        TForm1 host(hostFolder_, 21, NoServiceUrl());
+        TForm1 client(clientFolder_, 22, NoServiceUrl());
         host.LeaveTitle();
         client.LeaveTitle();
         ModalCloser closer;
@@ -204,8 +206,8 @@ class NetWindowsTest : public QObject {
     }
 
     void cancelledSeatingClosesTheSockets() {
-        TForm1 host(hostFolder_, 31);
-        TForm1 client(clientFolder_, 32);
+        TForm1 host(hostFolder_, 31, NoServiceUrl());
+        TForm1 client(clientFolder_, 32, NoServiceUrl());
         QString error;
         QVERIFY2(host.Network().Host("Ann", 0, error), qPrintable(error));
         const quint16 port = host.Network().HostPort();

@@ -19,6 +19,7 @@
 #include "TestService.h"
 #include "online/ChatAndNews.h"
 #include "storage/InitialFiles.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/online/ChatDialog.h"
 #include "ui/online/OnlineMenu.h"
@@ -28,6 +29,7 @@
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::NoServiceUrl;
 using quor::testing::TestService;
 
 namespace {
@@ -125,7 +127,7 @@ class OnlineWindowsTest : public QObject {
     }
 
     void aYellowNickMaySendOnlyUntilThePassportIsUsed() {
-        Hub h("http://127.0.0.1:1");
+        Hub h(QString::fromStdString(NoServiceUrl()));
         TSettings settings = Passport("Аня", "Tver");
         DialogContext context;
         TFormServerWrite dialog(nullptr, context, *h.hub, settings, 10);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -17,17 +18,20 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
 #include "storage/Settings.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuLayout.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/OptionsDialog.h"
 #include "ui/help/Help.h"
+#include "ui/online/PassportDialog.h"
 #include "ui/widgets/CardsButton.h"
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTcpServer>
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -68,7 +72,7 @@ class OptionsDialogTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void theDesignsChangeTheMenuTheTableAndTheDialogs() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         const auto face = [&](QPushButton* b) { return qobject_cast<TJexCardsButton*>(b)->ColorSB(); };
@@ -95,8 +99,31 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(face(window.TableButton8()), DCards);
     }
 
+    void thePassportButtonEditsTheWindowsPassport() {
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
+        window.show();
+        window.LeaveTitle();
+        QCOMPARE(window.CurrentSettings().OnlineNick, std::string("Incognito"));
+        bool edited = false;
+        WithOptionsOpen(window, [&](TFormOptions& dialog) {
+            QVERIFY(dialog.PassportButton()->isEnabled());
+            QTimer::singleShot(0, [&] {
+                auto* passport = qobject_cast<TFormServerInfo*>(QApplication::activeModalWidget());
+                QVERIFY(passport != nullptr);
+                passport->NickEdit()->setText("Petya");
+                passport->CityEdit()->setText("Tver");
+                passport->OkButton()->click();
+                edited = true;
+            });
+            dialog.PassportButton()->click();
+        });
+        QVERIFY(edited);
+        QCOMPARE(window.CurrentSettings().OnlineNick, std::string("Petya"));
+        QCOMPARE(window.CurrentSettings().OnlineCity, std::string("Tver"));
+    }
+
     void theNewButtonsFaceBelongsToItsWindow() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         const auto nata = [](QAbstractButton* b) { return qobject_cast<TJexCardsButton*>(b)->Nata(); };
@@ -116,7 +143,7 @@ class OptionsDialogTest : public QObject {
         const std::filesystem::path otherFolder = folder_.string() + "-other";
         QVERIFY(WriteInitialFiles(otherFolder).failed.empty());
         {
-            TForm1 other(otherFolder);
+            TForm1 other(otherFolder, std::nullopt, NoServiceUrl());
             other.LeaveTitle();
             QVERIFY(!nata(other.MenuButton(MenuControl::Exit)));
         }
@@ -133,7 +160,7 @@ class OptionsDialogTest : public QObject {
         s.DownloadLocation = QString("http://127.0.0.1:%1").arg(closed.serverPort()).toStdString();
         closed.close();
         QVERIFY(SaveSettings(folder_ / "Quor.ini", s, false) == SaveResult::Saved);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             QPushButton* download = dialog.DownloadButton(4); // the calendar of the extras: never built here
@@ -146,7 +173,7 @@ class OptionsDialogTest : public QObject {
     }
 
     void theWindowSizeShowsFourCardsAtItsCardSize() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             for (int mode : {1, 2}) {
@@ -183,7 +210,7 @@ class OptionsDialogTest : public QObject {
     }
 
     void changingTheLanguageRenamesTheDialogAndTheWindowAtOnce() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.LeaveTitle();
         QCOMPARE(window.MenuButton(MenuControl::Options)->text(), QString("Options"));
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
@@ -225,14 +252,14 @@ class OptionsDialogTest : public QObject {
         });
         // The language is written when the window closes and read at the next start.
         window.close();
-        TForm1 again(folder_);
+        TForm1 again(folder_, std::nullopt, NoServiceUrl());
         QCOMPARE(again.CurrentSettings().Language, 1);
         QCOMPARE(again.windowTitle(), QString("Квор"));
     }
 
     void changesTakeEffectInTheSettingsAtOnce() {
         // No modules installed with the game: only the game folder and the one above count.
-        TForm1 window(folder_, std::nullopt, std::nullopt, QString());
+        TForm1 window(folder_, std::nullopt, NoServiceUrl(), QString());
         window.LeaveTitle();
         WithOptionsOpen(window, [&](TFormOptions& dialog) {
             dialog.NetGameBox()->setChecked(true);
@@ -283,7 +310,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(lines && lines->size() == 17);
         (*lines)[16][0] = '1';
         QCOMPARE(WriteRoster(roster, *lines), WriteOutcome::Written);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         QVERIFY(window.StartupError().isEmpty());
         QCOMPARE(window.CurrentSettings().Language, 1);
         QCOMPARE(window.windowTitle(), QString("Квор"));

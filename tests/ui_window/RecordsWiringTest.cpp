@@ -13,6 +13,7 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuLayout.h"
 #include "ui/dialogs/ChangeNameDialog.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/TopTenDialog.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -60,7 +62,7 @@ class RecordsWiringTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void menuButtonsOpenTopTenAndHistory() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         QString seen;
@@ -84,7 +86,7 @@ class RecordsWiringTest : public QObject {
     }
 
     void aPlayerRenamesThemselvesDuringASeries() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.LeaveTitle();
         QAction* changeName = PopupEntry(window, "To change a name");
         QVERIFY(changeName);
@@ -120,7 +122,7 @@ class RecordsWiringTest : public QObject {
         TSettings settings = LoadSettings(folder_ / "Quor.ini");
         settings.NetGame = true;
         QCOMPARE(SaveSettings(folder_ / "Quor.ini", settings, false), SaveResult::Saved);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.LeaveTitle();
         QVERIFY(window.CurrentSettings().NetGame);
         window.StartSeries(6, "Zed", "");

@@ -21,6 +21,7 @@
 #include "storage/RosterFormat.h"
 #include "storage/Settings.h"
 #include "support/ModalCloser.h"
+#include "support/NoService.h"
 #include "support/QuickGameFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
@@ -29,6 +30,7 @@
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::NoServiceUrl;
 using quor::testing::PlayDealThroughWindow;
 
 namespace {
@@ -67,7 +69,7 @@ class SeriesEndTest : public QObject {
     void exitToMenuAfterADealRecordsTheSeries() {
         // In Russian at the small size, where the table's captions are longest.
         WriteSettings(1);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Ann", "");
@@ -106,7 +108,7 @@ class SeriesEndTest : public QObject {
 
     void thePopupsExitToMenuAsksInTheGamesLanguageAndNoKeepsTheSeries() {
         WriteSettings(1);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Ann", "");
@@ -134,7 +136,7 @@ class SeriesEndTest : public QObject {
             roster[0] = EntryLine("Ann", 0.5, 39, 900000, PasswordCode(""));
             QVERIFY(WriteRoster(folder_ / kLocalRosterName, roster) == WriteOutcome::Written);
         }
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(1, "Ann", "");

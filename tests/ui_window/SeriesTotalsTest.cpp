@@ -20,11 +20,13 @@
 
 #include "core/Seats.h"
 #include "storage/InitialFiles.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/dialogs/AuctionDialog.h"
 #include "ui/dialogs/DealDialogs.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -57,7 +59,7 @@ class SeriesTotalsTest : public QObject {
     void theWindowAndQuorCliBookTheSameSeries() {
         int balance = 0, deals = 0;
         {
-            TForm1 window(folder_ / "window", kSeed);
+            TForm1 window(folder_ / "window", kSeed, NoServiceUrl());
             window.show();
             window.LeaveTitle();
             Table& table = window.GameTable();

@@ -13,12 +13,14 @@
 #include "core/PlayRules.h"
 #include "storage/InitialFiles.h"
 #include "support/ModalCloser.h"
+#include "support/NoService.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/TableMotion.h"
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::NoServiceUrl;
 using quor::testing::SlotPoint;
 
 class TablePlayTest : public QObject {
@@ -36,7 +38,7 @@ class TablePlayTest : public QObject {
     void cleanup() { std::filesystem::remove_all(folder_); }
 
     void aWholeDealWithTheMouse() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
         window.StartSeries(6, "Ann", "");

@@ -11,9 +11,11 @@
 
 #include "storage/InitialFiles.h"
 #include "storage/Settings.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -75,7 +77,7 @@ class WindowSoundTest : public QObject {
 
     void theSongPlaysOnTheMenuStopsAtTheTableAndComesBack() {
         WriteSettings(true, true);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         Log log;
         Listen(window, log);
         window.PrepareMusic();
@@ -103,7 +105,7 @@ class WindowSoundTest : public QObject {
 
     void withTheMusicOffNothingPlays() {
         WriteSettings(true, false);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         Log log;
         Listen(window, log);
         window.PrepareMusic();
@@ -116,7 +118,7 @@ class WindowSoundTest : public QObject {
 
     void theSoundSettingGatesEffectsButNotSpokenCards() {
         WriteSettings(false, false);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         Log log;
         Listen(window, log);
         window.LeaveTitle();
@@ -130,7 +132,7 @@ class WindowSoundTest : public QObject {
 
     void aDialogFromTheMenuOpensWithItsSound() {
         WriteSettings(true, false);
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         Log log;
         Listen(window, log);
         window.LeaveTitle();

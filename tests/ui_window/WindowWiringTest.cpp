@@ -15,6 +15,7 @@
 #include "storage/InitialFiles.h"
 #include "storage/RosterFile.h"
 #include "storage/RosterFormat.h"
+#include "support/NoService.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordDialog.h"
 #include "ui/dialogs/ScoreSheetDialog.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/TricksWindow.h"
 
 using namespace quor;
+using quor::testing::NoServiceUrl;
 
 namespace {
 
@@ -83,7 +85,7 @@ class WindowWiringTest : public QObject {
             roster[0] = EntryLine("Vera", 1.25, 12, 340, PasswordCode("k9"));
             QVERIFY(WriteRoster(folder_ / kLocalRosterName, roster) == WriteOutcome::Written);
         }
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
 
@@ -127,7 +129,7 @@ class WindowWiringTest : public QObject {
     }
 
     void thePopupEntries() {
-        TForm1 window(folder_);
+        TForm1 window(folder_, std::nullopt, NoServiceUrl());
         window.show();
         window.LeaveTitle();
 

@@ -1,11 +1,13 @@
 #include "tools/assetgen/PictureTable.h"
 
+#include "online/Countries.h"
 #include "tools/assetgen/Animations.h"
 #include "tools/assetgen/AwardPictures.h"
 #include "tools/assetgen/ButtonPieces.h"
 #include "tools/assetgen/Captions.h"
 #include "tools/assetgen/CardBacks.h"
 #include "tools/assetgen/CardFaces.h"
+#include "tools/assetgen/CountryFlags.h"
 #include "tools/assetgen/Cursors.h"
 #include "tools/assetgen/DialogPictures.h"
 #include "tools/assetgen/Flags.h"
@@ -172,6 +174,10 @@ void AddLanguageAndOnline(TableBuilder& t) {
     for (const QString& code : FlagCodes())
         t.Still("png", "FlagO" + code, QSize(48, 32), "online", [=] { return Flag(code, 48, 32); });
     t.Still("png", "ImageListFlags", QSize(14 * 10, 12), "online", [] { return FlagStrip(14, 12); });
+    for (int continent = 1; continent <= 6; ++continent)
+        t.Still("png", QString("FlagList%1").arg(continent),
+                QSize(int(online::CountriesOf(continent).size()) * kCountryFlagW, kCountryFlagH), "online",
+                [=] { return CountryFlagStrip(continent); });
     t.Still("png", "FaceMan16", QSize(16, 16), "online", [] { return PlayerFace(true); });
     t.Still("png", "FaceWoman16", QSize(16, 16), "online", [] { return PlayerFace(false); });
     t.Still("png", "GNew", QSize(30, 14), "online", [] { return NewMark(); });

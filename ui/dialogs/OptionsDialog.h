@@ -104,6 +104,7 @@ class TFormOptions : public QDialog {
     QPushButton* SpeedButton() const { return speedButton_; }
     QCheckBox* NetGameBox() const { return netGameBox_; }
     QLabel* FlagPictureLabel() const { return flagPicture_; }
+    QPushButton* PassportButton() const { return passportButton_; }
     // The picture name the flag shows now ("FlagOJap" for Japanese).
     const QString& FlagPictureName() const { return flagName_; }
     QPushButton* DownloadButton(int which) const { return downloadButtons_[which - 1]; }

@@ -14,6 +14,7 @@
 #include "online/ServiceConfiguration.h"
 #include "storage/Settings.h"
 #include "ui/Phrases.h"
+#include "ui/online/WorldLines.h"
 
 namespace quor {
 
@@ -52,6 +53,10 @@ class OnlineHub {
     const std::filesystem::path& SharedFolder() const { return sharedFolder_; }
     QString Text(RowKey row) const { return hooks_.text ? hooks_.text(row) : QString(); }
     QString Text(online::OnlineText text) const;
+    // The tournament's top ten for the world window's tournament page, from
+    // whoever reads the tournament lists; unset, the page reads "No Connect".
+    void SetTournamentTop(TournamentTopSource source) { tournamentTop_ = std::move(source); }
+    const TournamentTopSource& TournamentTop() const { return tournamentTop_; }
 
   private:
     class WindowPrompts;
@@ -64,6 +69,7 @@ class OnlineHub {
     std::unique_ptr<online::AccountServices> services_;
     std::unique_ptr<online::OnlineNotices> notices_;
     online::ServiceConfiguration configuration_;
+    TournamentTopSource tournamentTop_;
 };
 
 } // namespace quor

@@ -1,11 +1,14 @@
 #include "ui/online/OnlineMenu.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QUrl>
 #include <cmath>
 
 #include "core/Table.h"
+#include "res/OwnPictures.h"
 #include "ui/Pictures.h"
 #include "ui/online/AccountDialog.h"
 #include "ui/online/ChatDialog.h"
@@ -59,13 +62,30 @@ OnlineMenu::OnlineMenu(ScreenHost& host) : host_(host) {
     world_ = pictureButton("WorldTopTen", "GMedal");
     QObject::connect(world_, &QPushButton::clicked, [this] {
         host_.PlaySoundEffect("WOpenFo");
-        OpenWorldTopTen(&host_.Frame(), host_.RecordDialogs(), host_.Online(), host_.Settings(),
-                        worldSource_);
+        OpenWorld(WorldOpening::Shortcut);
     });
+    // The shelf stands behind the two notices in the panel form.
+    panel_ = new QLabel(&host_.Frame());
+    panel_->setObjectName("GPolkaNw");
+    panel_->setScaledContents(true);
+    panel_->setPixmap(QPixmap::fromImage(host_.Picture("png", "GPolkaNw")));
+    panel_->hide();
     newsNotice_ = pictureButton("ImNews", "GNews072");
     QObject::connect(newsNotice_, &QPushButton::clicked, [this] { OpenNews(); });
     chatNotice_ = pictureButton("RxGIFAnChat", "GChat072");
     QObject::connect(chatNotice_, &QPushButton::clicked, [this] { OpenChatWindow(); });
+    const auto siren = [&](const char* name, QPushButton* notice) {
+        auto* movie = new QMovie(OwnPicturePath("gif", name), QByteArray(), notice);
+        QObject::connect(movie, &QMovie::frameChanged, notice, [movie, notice, this] {
+            if (!onPanel_) notice->setIcon(movie->currentPixmap());
+        });
+        return movie;
+    };
+    for (QPushButton* notice : {newsNotice_, chatNotice_})
+        notice->setStyleSheet("QPushButton { background: transparent; border: none; color: #C00000;"
+                              " font-weight: bold; text-align: left; }");
+    newsSiren_ = siren("GSirenaB", newsNotice_);
+    chatSiren_ = siren("GSirenaR", chatNotice_);
     QObject::connect(&timerCal_, &QTimer::timeout, [this] { TimerCalTimer(); });
     timerCal_.start(1000);
 }
@@ -88,21 +108,64 @@ void OnlineMenu::Show() {
     world_->setIconSize(QSize(small - 6, small - 6));
     world_->setToolTip(host_.Text(RowB(179)));
     world_->show();
-    const int w = g.MapLen(130), h = std::max(30, g.MapLen(40));
-    newsNotice_->setGeometry(g.MapX(15, 130), g.MapY(20, 40), w, h);
-    chatNotice_->setGeometry(g.MapX(15, 130), g.MapY(70, 40), w, h);
-    newsNotice_->setIconSize(QSize(h - 6, h - 6));
-    chatNotice_->setIconSize(QSize(h - 6, h - 6));
-    newsNotice_->setText(host_.Text(RowB(207)));
-    chatNotice_->setText(host_.Text(RowB(208)));
+    PlaceNotices();
     shown_ = true;
     ShowNotices();
 }
 
+void OnlineMenu::PlaceNotices() {
+    const Geometry& g = host_.CurrentGeometry();
+    onPanel_ = g.Scale >= kNoticePanelScale;
+    if (onPanel_) {
+        // The shelf near the menu buttons, the two pictures with their texts on it.
+        const int w = g.MapLen(240), h = g.MapLen(90);
+        const int x = g.MapX(15, 240), y = g.MapY(20, 90);
+        panel_->setGeometry(x, y, w, h);
+        const int noticeH = h / 2 - 4;
+        newsNotice_->setGeometry(x + 8, y + 3, w - 16, noticeH);
+        chatNotice_->setGeometry(x + 8, y + h / 2 + 1, w - 16, noticeH);
+        newsNotice_->setIcon(QPixmap::fromImage(host_.Picture("png", "GNews072")));
+        chatNotice_->setIcon(QPixmap::fromImage(host_.Picture("png", "GChat072")));
+        newsNotice_->setIconSize(QSize(noticeH - 4, noticeH - 4));
+        chatNotice_->setIconSize(QSize(noticeH - 4, noticeH - 4));
+        newsNotice_->setText(host_.Text(RowB(207)));
+        chatNotice_->setText(host_.Text(RowB(208)));
+    } else {
+        // The animated sirens alone, one above the other.
+        const int side = std::max(32, g.MapLen(36));
+        newsNotice_->setGeometry(g.MapX(15, 36), g.MapY(20, 36), side, side);
+        chatNotice_->setGeometry(g.MapX(15, 36), g.MapY(20, 36) + side + 6, side, side);
+        for (QPushButton* b : {newsNotice_, chatNotice_}) {
+            b->setText(QString());
+            b->setIconSize(QSize(side - 4, side - 4));
+        }
+        newsNotice_->setIcon(newsSiren_->currentPixmap());
+        chatNotice_->setIcon(chatSiren_->currentPixmap());
+    }
+}
+
 void OnlineMenu::ShowNotices() {
     online::OnlineNotices& n = host_.Online().Notices();
-    newsNotice_->setVisible(shown_ && n.NewsPending());
-    chatNotice_->setVisible(shown_ && n.ChatPending());
+    const bool news = shown_ && n.NewsPending(), chat = shown_ && n.ChatPending();
+    newsNotice_->setVisible(news);
+    chatNotice_->setVisible(chat);
+    panel_->setVisible(onPanel_ && (news || chat));
+    if (panel_->isVisible()) {
+        panel_->raise();
+        newsNotice_->raise();
+        chatNotice_->raise();
+    }
+    // Each siren runs while its notice shows and is cleared otherwise.
+    const auto run = [this](QMovie* siren, bool on) {
+        if (on && !onPanel_) {
+            if (siren->state() != QMovie::Running) siren->start();
+        } else if (siren->state() != QMovie::NotRunning) {
+            siren->stop();
+            siren->jumpToFrame(0);
+        }
+    };
+    run(newsSiren_, news);
+    run(chatSiren_, chat);
 }
 
 void OnlineMenu::TimerCalTimer() {
@@ -133,6 +196,11 @@ void OnlineMenu::OpenNews() {
     ShowNotices();
 }
 
+void OnlineMenu::OpenWorld(WorldOpening from) {
+    OpenWorldTopTen(&host_.Frame(), host_.RecordDialogs(), host_.Online(), host_.Settings(), worldMemory_,
+                    from, [this] { host_.SaveSettingsNow(); });
+}
+
 void OnlineMenu::Hide() {
     shown_ = false;
     picture_->hide();
@@ -140,6 +208,9 @@ void OnlineMenu::Hide() {
     world_->hide();
     newsNotice_->hide();
     chatNotice_->hide();
+    panel_->hide();
+    newsSiren_->stop();
+    chatSiren_->stop();
 }
 
 bool OnlineMenu::AccountEntryShown() const {

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QTimer>
 
+#include "ui/online/WorldTopTenDialog.h"
 #include "ui/screens/ScreenHost.h"
 
+class QLabel;
+class QMovie;
 class QPushButton;
 
 namespace quor {
@@ -23,10 +26,20 @@ class OnlineMenu {
     QPushButton* WorldButton() const { return world_; }
     QPushButton* NewsNotice() const { return newsNotice_; }
     QPushButton* ChatNotice() const { return chatNotice_; }
+    // Below a window scale of 1.6 the notices are the animated sirens; above
+    // it the shelf picture carries the news and chat pictures with their texts.
+    static constexpr double kNoticePanelScale = 1.6;
+    bool NoticesOnPanel() const { return onPanel_; }
+    QLabel* NoticePanel() const { return panel_; }
+    QMovie* NewsSiren() const { return newsSiren_; }
+    QMovie* ChatSiren() const { return chatSiren_; }
     // TimerCal, every second: the news and chat checks.
     void TimerCalTimer();
     void OpenChatWindow();
     void OpenNews();
+    // The world window from the menu's world picture, from "Top Ten" in the
+    // themed design, or on the tournament page for the lobby's results.
+    void OpenWorld(WorldOpening from);
     void Show();
     void Hide();
     // While logged in outside the network club, the fifth entry is the account's.
@@ -45,13 +58,18 @@ class OnlineMenu {
   private:
     void AccountChanged();
     void ShowNotices();
+    void PlaceNotices();
     ScreenHost& host_;
     QPushButton* picture_ = nullptr;
     QPushButton* chat_ = nullptr;
     QPushButton* world_ = nullptr;
-    int worldSource_ = 1;
+    WorldWindowMemory worldMemory_;
     QPushButton* newsNotice_ = nullptr;
     QPushButton* chatNotice_ = nullptr;
+    QLabel* panel_ = nullptr;
+    QMovie* newsSiren_ = nullptr;
+    QMovie* chatSiren_ = nullptr;
+    bool onPanel_ = false;
     QTimer timerCal_;
     bool chatOpen_ = false;
     bool shown_ = false;

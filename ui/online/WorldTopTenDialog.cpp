@@ -6,21 +6,26 @@
 #include <QPushButton>
 
 #include "ui/NoticeBox.h"
+#include "ui/PhraseRows.h"
 #include "ui/Pictures.h"
 #include "ui/online/PassportDialog.h"
+#include "ui/online/WorldListItems.h"
+#include "ui/online/WorldStatisticsDialog.h"
+#include "ui/online/WorldThemedDialog.h"
 
 namespace quor {
 namespace {
 
-int ListOf(int source) {
-    return source == 2 ? online::kAndroidList : source == 3 ? online::kAccountList : online::kWindowsList;
+WorldPage PageOfSource(int source) {
+    return source == 2 ? WorldPage::Android : source == 3 ? WorldPage::AccountCycle : WorldPage::Windows;
 }
 
 } // namespace
 
 TFormServerRead::TFormServerRead(QWidget* parent, const DialogContext& context, OnlineHub& hub,
-                                 TSettings& settings, int source)
-    : QDialog(parent), context_(context), hub_(hub), settings_(settings), source_(std::clamp(source, 1, 3)) {
+                                 TSettings& settings, int source, std::function<void()> saveSettings)
+    : QDialog(parent), context_(context), hub_(hub), settings_(settings),
+      saveSettings_(std::move(saveSettings)), source_(std::clamp(source, 1, 3)) {
     setWindowTitle(context_.Text(RowB(179)));
     resize(600, 560);
     auto* grid = new QGridLayout(this);
@@ -45,9 +50,11 @@ TFormServerRead::TFormServerRead(QWidget* parent, const DialogContext& context, 
     grid->addWidget(own_, 5, 1, 1, 3);
     refresh_ = new QPushButton(context_.Text(RowB(164)), this);
     passport_ = new QPushButton(context_.Text(RowB(197)), this);
+    statistics_ = new QPushButton(context_.Text(Row::WorldStatistics), this);
     auto* close = new QPushButton(context_.Text(RowA(26)), this);
     grid->addWidget(refresh_, 6, 0);
     grid->addWidget(passport_, 6, 1);
+    grid->addWidget(statistics_, 6, 2);
     grid->addWidget(close, 6, 3);
     connect(refresh_, &QPushButton::clicked, this, [this] {
         refresh_->hide();
@@ -58,6 +65,8 @@ TFormServerRead::TFormServerRead(QWidget* parent, const DialogContext& context, 
         OpenPassport(this, context_, settings_);
         ReadLists();
     });
+    connect(statistics_, &QPushButton::clicked, this,
+            [this] { OpenWorldStatistics(this, context_, hub_, settings_, saveSettings_); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &TFormServerRead::Timer1Timer);
@@ -77,56 +86,51 @@ void TFormServerRead::ChooseSource(int source) {
 
 void TFormServerRead::ReadLists() {
     for (int i = 0; i < 3; ++i) sources_[i]->setChecked(i + 1 == source_);
-    const int gid = ListOf(source_);
-    const QString noConnect = context_.Text(RowB(154));
-    top_->clear();
-    own_->clear();
-    const QImage man = OwnImage("png", "FaceMan16"), woman = OwnImage("png", "FaceWoman16");
-    if (const auto list = hub_.Client().ReadTopList(gid)) {
-        for (const online::TJexRecord& e : *list) {
-            if (e.Empty()) continue;
-            // The "WINDOWS" list names the city; the others city and country.
-            const QString where =
-                source_ == 1 ? QString::fromStdString(e.City)
-                             : QString::fromStdString(e.City) + ", " + QString::fromStdString(e.Country);
-            auto* item =
-                new QListWidgetItem(QString::number(e.Place) + ". " + QString::fromStdString(e.Nick) + "   " +
-                                    where + "   " + QString::number(e.Score));
-            item->setIcon(QPixmap::fromImage(e.R07 == "M" ? man : woman));
-            top_->addItem(item);
-        }
-    } else {
-        top_->addItem(noConnect);
-    }
-    const long long length = hub_.Client().ReadListLength(gid);
-    length_->setText(context_.Text(RowB(150)) + ": " + (length < 0 ? noConnect : QString::number(length)));
-    const online::AccountSession& s = hub_.Session();
-    const bool account = source_ == 3;
-    const std::string nick = account ? s.User().Nick : settings_.OnlineNick;
-    const std::string city = account ? s.User().City : settings_.OnlineCity;
-    if (const auto mine = hub_.Client().ReadOwnList(gid, nick, city)) {
-        int shown = 0;
-        for (const online::TJexRecord& e : *mine) {
-            if (e.Empty() || shown++ == 5) continue;
-            own_->addItem(QString::number(e.Place) + ". " + QString::fromStdString(e.Nick) + "   " +
-                          QString::number(e.Score));
-        }
-    } else {
-        own_->addItem(noConnect);
-    }
+    WorldPageInputs in;
+    in.hub = &hub_;
+    in.settings = &settings_;
+    in.gameFolder = context_.gameFolder;
+    in.text = [this](RowKey row) { return context_.Text(row); };
+    WorldPageContent content = ReadWorldPage(PageOfSource(source_), in);
+    // Only the "WINDOWS" list carries country codes to draw flags from.
+    if (source_ != 1)
+        for (WorldLine& line : content.lines) line.country.clear();
+    FillWorldList(top_, content.lines, content.status);
+    length_->setText(content.length);
+    FillWorldList(own_, content.own, content.ownStatus);
 }
 
 void OpenWorldTopTen(QWidget* parent, const DialogContext& context, OnlineHub& hub, TSettings& settings,
-                     int& source) {
-    if (hub.Configuration().listsPaused) {
+                     WorldWindowMemory& memory, WorldOpening from, std::function<void()> saveSettings) {
+    if (from == WorldOpening::Shortcut && hub.Configuration().listsPaused) {
         NoticeBox box(parent, context.Text(RowA(18)), context.Text(RowA(26)), context.Text(RowB(152)), {}, {},
                       context.settings.NewButtons);
         box.exec();
         return;
     }
-    TFormServerRead dialog(parent, context, hub, settings, source);
+    if (!context.settings.DialogTheme) {
+        TFormServerRead dialog(parent, context, hub, settings, memory.source, std::move(saveSettings));
+        dialog.exec();
+        memory.source = dialog.Source();
+        return;
+    }
+    WorldPage page = WorldPage::Windows;
+    switch (from) {
+    case WorldOpening::Shortcut:
+        if (memory.page >= 2 && memory.page <= 4) page = WorldPageOf(memory.page);
+        break;
+    case WorldOpening::TopTenButton:
+        page = context.settings.NetGame ? WorldPage::NetGames : WorldPage::LocalGames;
+        break;
+    case WorldOpening::TournamentResults:
+        page = WorldPage::Tournament;
+        break;
+    }
+    TFormWorldTheme dialog(parent, context, hub, settings, std::move(saveSettings), memory.tournamentList);
+    dialog.ShowPage(page);
     dialog.exec();
-    source = dialog.Source();
+    memory.page = static_cast<int>(dialog.Page());
+    memory.tournamentList = dialog.TournamentList();
 }
 
 } // namespace quor

@@ -73,8 +73,13 @@ MenuScreen::MenuScreen(ScreenHost& host) : host_(host), online_(std::make_unique
         FillRoster();
     });
     QObject::connect(buttons_[10], &QPushButton::clicked, frame, &QWidget::close);
-    QObject::connect(buttons_[6], &QPushButton::clicked, frame,
-                     [this] { OpenTopTen(&host_.Frame(), host_.RecordDialogs()); });
+    QObject::connect(buttons_[6], &QPushButton::clicked, frame, [this] {
+        // The themed design shows the roster's top ten as a page of the world window.
+        if (host_.Settings().DialogTheme)
+            online_->OpenWorld(WorldOpening::TopTenButton);
+        else
+            OpenTopTen(&host_.Frame(), host_.RecordDialogs());
+    });
     QObject::connect(buttons_[8], &QPushButton::clicked, frame,
                      [this] { OpenHistory(&host_.Frame(), host_.RecordDialogs()); });
     for (auto& panel : panels_) {

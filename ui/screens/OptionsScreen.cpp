@@ -14,6 +14,7 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/modules/ModuleDownload.h"
 #include "ui/modules/ModuleFiles.h"
+#include "ui/online/PassportDialog.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/TableScreen.h"
 #include "ui/widgets/CardsButton.h"
@@ -35,6 +36,9 @@ OptionsHost OptionsScreen::MakeOptionsHost() {
         return !FindModuleFile(host_.Modules(), QString::fromStdString(file)).isEmpty();
     };
     host.openSpeed = [this](QWidget*) { host_.Dialogs().MSpeedClick(); };
+    host.openPassport = [this](QWidget* parent) {
+        OpenPassport(parent, host_.RecordDialogs(), host_.Settings());
+    };
     host.notice = [this](const QString& text) { ShowOptionNotice(text); };
     host.sizeFits = [this](int mode) {
         static const int kNeeded[6][2] = {{0, 0}, {0, 0}, {0, 0}, {990, 670}, {1290, 870}, {1520, 1020}};

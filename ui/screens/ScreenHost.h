@@ -81,6 +81,8 @@ class ScreenHost {
     virtual QSize FullScreenClientArea() const = 0;
     // The menu laid out again in its current size, when it is shown.
     virtual void RefreshMenu() = 0;
+    // Writes the settings file now (a change the service was told of must not be lost).
+    virtual void SaveSettingsNow() = 0;
     // The menu's design background, or the chosen deck's faces or backs, loaded
     // again; a missing module falls back with its notice.
     virtual void ReloadBackground(const NoticeFn& notice) = 0;
