@@ -1,5 +1,5 @@
-// The window's entries for the expert level: the hint for the human's move
-// and the replay of the deal just finished.
+// The window's entries for the expert level: the hint for the human's move,
+// marked where the move is made, and the replay of the deal just finished.
 
 #include <QAction>
 #include <QMenu>
@@ -30,6 +30,8 @@ void TForm1::AddExpertEntries() {
     addAction(hintAction_);
     popupTexts_.push_back({hintAction_, Row::HintEntry});
     connect(hintAction_, &QAction::triggered, this, &TForm1::ShowHint);
+    // The calls are made in the auction dialog: the key works there too.
+    dialogs_->ShareWithAuctionDialog(hintAction_);
     replayAction_ = popup_->addAction(Text(Row::ReplayDeal));
     popupTexts_.push_back({replayAction_, Row::ReplayDeal});
     connect(replayAction_, &QAction::triggered, this, &TForm1::ReplayDeal);
@@ -51,9 +53,14 @@ void TForm1::ShowHint() {
     const Hint hint = computer_.HintFor(g);
     switch (hint.kind) {
     case Hint::Kind::Call:
+        // The call is framed in the auction dialog and named beside it.
+        if (TFormTorg* auction = dialogs_->AuctionDialog(); auction && auction->isVisible())
+            auction->MarkCall(hint.value);
         TellAtTable(Text(Row::HintCall) + " " + CallText(hint.value));
         break;
     case Hint::Kind::Card:
+        // The card is lifted and framed in the hand, ready for Enter or a click.
+        tableScreen_->MarkCard(hint.place, hint.value);
         TellAtTable(Text(Row::HintCard) + " " +
                     QString::fromStdString(CardToUtf8(g.Hands[hint.place][hint.value])));
         break;

@@ -1,6 +1,6 @@
 // The expert level in the window: the options switch, the hint for the
-// human's call and card, its refusal where others share the table, and the
-// replay of a finished deal with the same cards.
+// human's call and card marked where they are made, its refusal where others
+// share the table, and the replay of a finished deal with the same cards.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/Seats.h"
 #include "storage/InitialFiles.h"
 #include "support/ModalCloser.h"
 #include "support/WindowPlay.h"
@@ -112,6 +113,24 @@ class ExpertEntriesTest : public QObject {
                           [&] { return g.Phase == 4 && !g.AuctionOver && g.AuctionStage == kAuctionOpen; }));
         window.HintAction()->trigger();
         QVERIFY2(window.LastHint().startsWith(Phrase(window, Row::HintCall)), qPrintable(window.LastHint()));
+        // The call is framed in the auction dialog and has the focus: pressing it makes that call.
+        TFormTorg* auction = window.Dialogs().AuctionDialog();
+        QVERIFY(auction != nullptr);
+        const int marked = auction->MarkedCall();
+        QVERIFY(marked != 0);
+        QAbstractButton* markedButton = auction->VisibleButton(marked);
+        QVERIFY(markedButton->isEnabled());
+        QCOMPARE(auction->focusWidget(), markedButton);
+        const int seat = g.SeatAtPlace[4];
+        const auto lastCall = [&] {
+            int call = kNoCall;
+            for (int lap = 1; lap <= kLaps; ++lap)
+                if (g.Bids[seat][lap] != kNoCall) call = g.Bids[seat][lap];
+            return call;
+        };
+        QTest::mouseClick(markedButton, Qt::LeftButton);
+        QCOMPARE(lastCall(), marked);
+        QTRY_COMPARE(auction->MarkedCall(), 0); // the frame goes with the call
 
         // A deal where the human plays: the hint names a card the human may play now.
         const auto humanToPlay = [&] {
@@ -131,11 +150,29 @@ class ExpertEntriesTest : public QObject {
             if (hint.endsWith(QString::fromStdString(CardToUtf8(g.Hands[place][slot]))))
                 named = named || window.GameTable().CardPlayable(place, slot);
         QVERIFY2(named, qPrintable(hint));
+        // The named card is the one lifted and framed in the hand.
+        const TableSceneState& scene = window.Scene().State();
+        QCOMPARE(scene.SelectedPlace, place);
+        const int slot = scene.SelectedSlot;
+        QVERIFY(window.GameTable().CardPlayable(place, slot));
+        const CardCode card = g.Hands[place][slot];
+        QVERIFY2(hint.endsWith(QString::fromStdString(CardToUtf8(card))), qPrintable(hint));
+        // A click on the framed card plays it, also where it covers its right-hand neighbour.
+        const QRect hand = window.Scene().HandArea(place);
+        const int x =
+            hand.left() + window.Scene().SlotX(g, place)[slot - 1] + window.CurrentGeometry().CardW - 4;
+        const int left = g.CardsLeft[place];
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, hand.top() + hand.height() / 2));
+        QTRY_COMPARE(int(g.CardsLeft[place]), left - 1);
+        for (int k = 1; k <= g.CardsLeft[place]; ++k) QVERIFY(!(g.Hands[place][k] == card));
+        QCOMPARE(scene.SelectedPlace, 0);
 
         // A rated series is shared with the service's other players: no hints there.
+        QVERIFY(PlayUntil(window, humanToPlay));
         window.GameTable().SetAccountMode(kAccountRated);
         window.HintAction()->trigger();
         QCOMPARE(window.LastHint(), Phrase(window, Row::HintRefused));
+        QCOMPARE(scene.SelectedPlace, 0); // and nothing marked
     }
 
     void replayDealsTheSameCardsAgain() {
