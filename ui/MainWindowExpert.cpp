@@ -8,20 +8,10 @@
 
 #include "core/Seats.h"
 #include "ui/MainWindow.h"
+#include "ui/MoveTexts.h"
 #include "ui/PhraseRows.h"
 
 namespace quor {
-
-namespace {
-
-QString CallText(int code) {
-    if (code == kPass) return QStringLiteral("Pass");
-    const char strain = BidStrain(code);
-    return QString::number(BidLevel(code)) +
-           (strain == kNoTrump ? QStringLiteral("NT") : QString::fromStdString(StrainToUtf8(strain)));
-}
-
-} // namespace
 
 void TForm1::AddExpertEntries() {
     popup_->addSeparator();
@@ -40,6 +30,12 @@ void TForm1::AddExpertEntries() {
 void TForm1::TellAtTable(const QString& text) {
     lastHint_ = text;
     // A balloon over the table that goes by itself: the game goes on meanwhile.
+    // While the auction dialog is open the balloon sits under it, clear of the calls.
+    if (TFormTorg* auction = dialogs_->AuctionDialog(); auction && auction->isVisible()) {
+        QToolTip::showText(auction->mapToGlobal(QPoint(auction->width() / 3, auction->height() + 4)), text,
+                           auction);
+        return;
+    }
     QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() / 2)), text, this);
 }
 
@@ -56,13 +52,13 @@ void TForm1::ShowHint() {
         // The call is framed in the auction dialog and named beside it.
         if (TFormTorg* auction = dialogs_->AuctionDialog(); auction && auction->isVisible())
             auction->MarkCall(hint.value);
-        TellAtTable(Text(Row::HintCall) + " " + CallText(hint.value));
+        TellAtTable(Text(Row::HintCall) + " " +
+                    CallShownText(hint.value, Text(Row::Pass), Text(Row::NoTrump)));
         break;
     case Hint::Kind::Card:
         // The card is lifted and framed in the hand, ready for Enter or a click.
         tableScreen_->MarkCard(hint.place, hint.value);
-        TellAtTable(Text(Row::HintCard) + " " +
-                    QString::fromStdString(CardToUtf8(g.Hands[hint.place][hint.value])));
+        TellAtTable(Text(Row::HintCard) + " " + CardShownText(g.Hands[hint.place][hint.value]));
         break;
     case Hint::Kind::None:
         TellAtTable(Text(Row::HintNothingDue));
