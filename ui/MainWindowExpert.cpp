@@ -1,5 +1,5 @@
-// The window's entries for the expert level: the hint for the human's move
-// and the replay of the deal just finished.
+// The window's entries for the expert level: the hint for the human's move,
+// marked where the move is made, and the replay of the deal just finished.
 
 #include <QAction>
 #include <QMenu>
@@ -8,20 +8,10 @@
 
 #include "core/Seats.h"
 #include "ui/MainWindow.h"
+#include "ui/MoveTexts.h"
 #include "ui/PhraseRows.h"
 
 namespace quor {
-
-namespace {
-
-QString CallText(int code) {
-    if (code == kPass) return QStringLiteral("Pass");
-    const char strain = BidStrain(code);
-    return QString::number(BidLevel(code)) +
-           (strain == kNoTrump ? QStringLiteral("NT") : QString::fromStdString(StrainToUtf8(strain)));
-}
-
-} // namespace
 
 void TForm1::AddExpertEntries() {
     popup_->addSeparator();
@@ -30,6 +20,8 @@ void TForm1::AddExpertEntries() {
     addAction(hintAction_);
     popupTexts_.push_back({hintAction_, Row::HintEntry});
     connect(hintAction_, &QAction::triggered, this, &TForm1::ShowHint);
+    // The calls are made in the auction dialog: the key works there too.
+    dialogs_->ShareWithAuctionDialog(hintAction_);
     replayAction_ = popup_->addAction(Text(Row::ReplayDeal));
     popupTexts_.push_back({replayAction_, Row::ReplayDeal});
     connect(replayAction_, &QAction::triggered, this, &TForm1::ReplayDeal);
@@ -38,6 +30,12 @@ void TForm1::AddExpertEntries() {
 void TForm1::TellAtTable(const QString& text) {
     lastHint_ = text;
     // A balloon over the table that goes by itself: the game goes on meanwhile.
+    // While the auction dialog is open the balloon sits under it, clear of the calls.
+    if (TFormTorg* auction = dialogs_->AuctionDialog(); auction && auction->isVisible()) {
+        QToolTip::showText(auction->mapToGlobal(QPoint(auction->width() / 3, auction->height() + 4)), text,
+                           auction);
+        return;
+    }
     QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() / 2)), text, this);
 }
 
@@ -51,11 +49,16 @@ void TForm1::ShowHint() {
     const Hint hint = computer_.HintFor(g);
     switch (hint.kind) {
     case Hint::Kind::Call:
-        TellAtTable(Text(Row::HintCall) + " " + CallText(hint.value));
+        // The call is framed in the auction dialog and named beside it.
+        if (TFormTorg* auction = dialogs_->AuctionDialog(); auction && auction->isVisible())
+            auction->MarkCall(hint.value);
+        TellAtTable(Text(Row::HintCall) + " " +
+                    CallShownText(hint.value, Text(Row::Pass), Text(Row::NoTrump)));
         break;
     case Hint::Kind::Card:
-        TellAtTable(Text(Row::HintCard) + " " +
-                    QString::fromStdString(CardToUtf8(g.Hands[hint.place][hint.value])));
+        // The card is lifted and framed in the hand, ready for Enter or a click.
+        tableScreen_->MarkCard(hint.place, hint.value);
+        TellAtTable(Text(Row::HintCard) + " " + CardShownText(g.Hands[hint.place][hint.value]));
         break;
     case Hint::Kind::None:
         TellAtTable(Text(Row::HintNothingDue));

@@ -199,12 +199,17 @@ int ExpertBiddingDecision(const TGameState& g, int seat, std::uint64_t seed, Exp
             }
         }
     }
-    // The best mean, when it beats the classic call's by the margin.
+    // The best mean, when it beats the classic call's by the margin. The
+    // estimate past the reach shares the open tricks evenly, which undervalues
+    // every contract against the pass: the layouts may turn the classic call
+    // into another bid, never into a pass.
     std::size_t best = 0, classicIndex = 0;
+    bool anyBid = false;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (totals[i] > totals[best]) best = i;
+        if (candidates[i] != kPass && (!anyBid || totals[i] > totals[best])) best = i, anyBid = true;
         if (candidates[i] == classic) classicIndex = i;
     }
+    if (!anyBid) return classic;
     if (candidates[classicIndex] != classic) return classic; // a classic bid above the cheapest one
     if (totals[best] - totals[classicIndex] < static_cast<long long>(kMarginOverClassic) * kLayouts)
         return classic;

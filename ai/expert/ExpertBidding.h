@@ -1,7 +1,8 @@
 #pragma once
 // The expert's call: the unseen cards are dealt many times consistently with
-// the calls made so far, each candidate call is valued by the play of the
-// contract it would leave standing, and the call with the best mean is made.
+// the calls made so far and each candidate call is valued by the play of the
+// contract it would leave standing. The classic call stands unless another
+// bid's mean beats it clearly.
 
 #include <cstdint>
 #include <vector>

@@ -91,13 +91,9 @@ int ExpertSearch::Estimate(int leader) const {
         if (!all) continue;
         const int owner = (SuitOf(side[0], s) >> HighestRank(all)) & 1u ? 0 : 1;
         if (trump_ != kNoSuit && s != trump_ && SuitOf(side[1 - owner], trump_)) continue;
-        const SuitMask mine = SuitOf(side[owner], s);
-        int run = 0;
-        for (int r = HighestRank(all); r >= 1; --r) {
-            if (!(all >> r & 1u)) continue; // played already
-            if (!(mine >> r & 1u)) break;
-            ++run;
-        }
+        // The owner's run: the cards still out above the other side's highest.
+        const SuitMask theirs = SuitOf(side[1 - owner], s);
+        const int run = CountOf(theirs ? static_cast<SuitMask>(all & RanksAbove(HighestRank(theirs))) : all);
         const int longest =
             std::max(CountOf(SuitOf(hands_[owner], s)), CountOf(SuitOf(hands_[owner + 2], s)));
         sure[owner] += std::min(run, longest);
@@ -170,8 +166,13 @@ int ExpertSearch::Moves(int mover, const TrickState& trick, int preferBit, std::
         }
         moves[n++] = {bit, order};
     }
-    std::sort(moves.begin(), moves.begin() + n,
-              [](const Move& a, const Move& b) { return a.order > b.order; });
+    // Insertion sort, stable: at most 13 moves.
+    for (int i = 1; i < n; ++i) {
+        const Move m = moves[i];
+        int j = i;
+        for (; j > 0 && moves[j - 1].order < m.order; --j) moves[j] = moves[j - 1];
+        moves[j] = m;
+    }
     for (int i = 0; i < n; ++i) bits[i] = moves[i].bit;
     return n;
 }

@@ -1,21 +1,26 @@
 // The expert level in the window: the options switch, the hint for the
-// human's call and card, its refusal where others share the table, and the
-// replay of a finished deal with the same cards.
+// human's call and card marked where they are made, its refusal where others
+// share the table, and the replay of a finished deal with the same cards.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 
+#include "core/Seats.h"
 #include "storage/InitialFiles.h"
+#include "storage/Settings.h"
 #include "support/ModalCloser.h"
 #include "support/NoService.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
+#include "ui/MoveTexts.h"
 #include "ui/PhraseRows.h"
 
 using namespace quor;
@@ -27,6 +32,15 @@ class ExpertEntriesTest : public QObject {
     Q_OBJECT
 
     std::filesystem::path folder_;
+
+    // With QUOR_SHOT_DIR set (a real display), the screen is saved there for a look.
+    static void Shot(const char* name) {
+        const QString folder = qEnvironmentVariable("QUOR_SHOT_DIR");
+        if (folder.isEmpty()) return;
+        QTest::qWait(500);
+        const QString language = qEnvironmentVariable("QUOR_SHOT_LANGUAGE", "0");
+        QProcess::execute("import", {"-window", "root", folder + "/" + name + "-" + language + ".png"});
+    }
 
     QString Phrase(TForm1& window, RowKey row) {
         return QString::fromStdString(quor::Phrase(BuiltInPhrases(), row, window.CurrentSettings().Language));
@@ -74,8 +88,30 @@ class ExpertEntriesTest : public QObject {
                   ("quor-expert-entries-test-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder_);
         QVERIFY(WriteInitialFiles(folder_).failed.empty());
+        // The same checks in another language (QUOR_SHOT_LANGUAGE, the settings' number).
+        if (const int language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE"); language > 0) {
+            TSettings settings = DefaultSettings();
+            settings.Language = language;
+            settings.SoundOn = settings.MusicOn = false;
+            QVERIFY(SaveSettings(folder_ / "Quor.ini", settings, false) == SaveResult::Saved);
+        }
     }
     void cleanup() { std::filesystem::remove_all(folder_); }
+
+    void movesAreWrittenAsTheCardsShowThem() {
+        const struct {
+            CardCode card;
+            const char* text;
+        } cards[] = {{{kRankTen, kHearts}, "10\u2665"},
+                     {{kRankAce, kSpades}, "A\u2660"},
+                     {{kRankQueen, kDiamonds}, "Q\u2666"},
+                     {{'2', kClubs}, "2\u2663"},
+                     {kNoCard, ""}};
+        for (const auto& c : cards) QCOMPARE(CardShownText(c.card), QString::fromUtf8(c.text));
+        QCOMPARE(CallShownText(kPass, "Pass", "NT"), QString("Pass"));
+        QCOMPARE(CallShownText(BidCodeOf(3, 4), "Pass", "NT"), QString("3 NT"));
+        QCOMPARE(CallShownText(BidCodeOf(7, 0), "Pass", "NT"), QString::fromUtf8("7\u2660"));
+    }
 
     void theOptionsSwitchTheLevel() {
         TForm1 window(folder_, 21, NoServiceUrl());
@@ -90,7 +126,12 @@ class ExpertEntriesTest : public QObject {
             QVERIFY(box != nullptr);
             QCOMPARE(box->text(), Phrase(window, Row::ExpertLevel));
             QVERIFY(!box->isChecked());
+            // The box is on a page of its own, as a player finds it.
+            auto* pages = dialog->findChild<QTabWidget*>();
+            QVERIFY(pages != nullptr && pages->indexOf(box->parentWidget()) >= 0);
+            pages->setCurrentWidget(box->parentWidget());
             box->click();
+            Shot("options-level");
             ran = true;
             dialog->OkButton()->click();
         });
@@ -114,6 +155,28 @@ class ExpertEntriesTest : public QObject {
                           [&] { return g.Phase == 4 && !g.AuctionOver && g.AuctionStage == kAuctionOpen; }));
         window.HintAction()->trigger();
         QVERIFY2(window.LastHint().startsWith(Phrase(window, Row::HintCall)), qPrintable(window.LastHint()));
+        // The call is framed in the auction dialog and has the focus: pressing it makes that call.
+        TFormTorg* auction = window.Dialogs().AuctionDialog();
+        QVERIFY(auction != nullptr);
+        const int marked = auction->MarkedCall();
+        QVERIFY(marked != 0);
+        QVERIFY2(window.LastHint().endsWith(
+                     CallShownText(marked, Phrase(window, Row::Pass), Phrase(window, Row::NoTrump))),
+                 qPrintable(window.LastHint()));
+        QAbstractButton* markedButton = auction->VisibleButton(marked);
+        QVERIFY(markedButton->isEnabled());
+        QCOMPARE(auction->focusWidget(), markedButton);
+        Shot("hint-call");
+        const int seat = g.SeatAtPlace[4];
+        const auto lastCall = [&] {
+            int call = kNoCall;
+            for (int lap = 1; lap <= kLaps; ++lap)
+                if (g.Bids[seat][lap] != kNoCall) call = g.Bids[seat][lap];
+            return call;
+        };
+        QTest::mouseClick(markedButton, Qt::LeftButton);
+        QCOMPARE(lastCall(), marked);
+        QTRY_COMPARE(auction->MarkedCall(), 0); // the frame goes with the call
 
         // A deal where the human plays: the hint names a card the human may play now.
         const auto humanToPlay = [&] {
@@ -130,14 +193,33 @@ class ExpertEntriesTest : public QObject {
         const int place = g.Phase - kPhasePlayBase;
         bool named = false;
         for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
-            if (hint.endsWith(QString::fromStdString(CardToUtf8(g.Hands[place][slot]))))
+            if (hint.endsWith(CardShownText(g.Hands[place][slot])))
                 named = named || window.GameTable().CardPlayable(place, slot);
         QVERIFY2(named, qPrintable(hint));
+        // The named card is the one lifted and framed in the hand.
+        const TableSceneState& scene = window.Scene().State();
+        QCOMPARE(scene.SelectedPlace, place);
+        const int slot = scene.SelectedSlot;
+        QVERIFY(window.GameTable().CardPlayable(place, slot));
+        const CardCode card = g.Hands[place][slot];
+        QVERIFY2(hint.endsWith(CardShownText(card)), qPrintable(hint));
+        Shot("hint-card");
+        // A click on the framed card plays it, also where it covers its right-hand neighbour.
+        const QRect hand = window.Scene().HandArea(place);
+        const int x =
+            hand.left() + window.Scene().SlotX(g, place)[slot - 1] + window.CurrentGeometry().CardW - 4;
+        const int left = g.CardsLeft[place];
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, hand.top() + hand.height() / 2));
+        QTRY_COMPARE(int(g.CardsLeft[place]), left - 1);
+        for (int k = 1; k <= g.CardsLeft[place]; ++k) QVERIFY(!(g.Hands[place][k] == card));
+        QCOMPARE(scene.SelectedPlace, 0);
 
         // A rated series is shared with the service's other players: no hints there.
+        QVERIFY(PlayUntil(window, humanToPlay));
         window.GameTable().SetAccountMode(kAccountRated);
         window.HintAction()->trigger();
         QCOMPARE(window.LastHint(), Phrase(window, Row::HintRefused));
+        QCOMPARE(scene.SelectedPlace, 0); // and nothing marked
     }
 
     void replayDealsTheSameCardsAgain() {

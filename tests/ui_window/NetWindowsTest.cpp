@@ -19,6 +19,7 @@
 #include "support/QuickGameFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
 #include "ui/net/NetTable.h"
 #include "ui/screens/ChatArea.h"
 #include <QLineEdit>
@@ -140,6 +141,12 @@ class NetWindowsTest : public QObject {
         QCOMPARE(client.CurrentScreen(), WindowScreen::Table);
         // Only the host starts the deal and the next one.
         QVERIFY(!client.TableButton7()->isEnabled());
+        // Others share the table: the hint is refused at both ends, whoever is due.
+        for (TForm1* w : {&host, &client}) {
+            w->HintAction()->trigger();
+            QCOMPARE(w->LastHint(), QString::fromStdString(quor::Phrase(BuiltInPhrases(), Row::HintRefused,
+                                                                        w->CurrentSettings().Language)));
+        }
 
         // The chat area shows with its input enabled; the host sends with Enter, the client with its button.
         QVERIFY(host.Chat().Input()->isVisible() && host.Chat().Input()->isEnabled());

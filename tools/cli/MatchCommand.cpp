@@ -120,8 +120,9 @@ std::vector<TableDeal> PlayTable(const MatchOptions& o, std::uint64_t seed, int 
     for (int team = 1; team <= 2; ++team) {
         DecisionTimes& into = timesByLevel[team == aTeam ? 0 : 1];
         const DecisionTimes& from = players.times[team - 1];
-        into.callMs.insert(into.callMs.end(), from.callMs.begin(), from.callMs.end());
-        into.cardMs.insert(into.cardMs.end(), from.cardMs.begin(), from.cardMs.end());
+        for (auto part : {&DecisionTimes::callMs, &DecisionTimes::callCpuMs, &DecisionTimes::cardMs,
+                          &DecisionTimes::cardCpuMs})
+            (into.*part).insert((into.*part).end(), (from.*part).begin(), (from.*part).end());
     }
     return deals;
 }
@@ -146,15 +147,20 @@ Interval MeanInterval(const std::vector<double>& x) {
     return r;
 }
 
-Json TimesJson(std::vector<double> ms) {
+// The value at quantile q of sorted times, rounded to microseconds.
+double TimeAt(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0.0;
+    const std::size_t i =
+        std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())));
+    return std::round(sorted[i] * 1000.0) / 1000.0;
+}
+
+Json TimesJson(std::vector<double> ms, std::vector<double> cpuMs) {
     std::sort(ms.begin(), ms.end());
-    const auto at = [&ms](double q) {
-        if (ms.empty()) return 0.0;
-        const std::size_t i =
-            std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())));
-        return std::round(ms[i] * 1000.0) / 1000.0;
-    };
-    return Json{{"count", ms.size()}, {"median_ms", at(0.5)}, {"p99_ms", at(0.99)}, {"max_ms", at(1.0)}};
+    std::sort(cpuMs.begin(), cpuMs.end());
+    return Json{
+        {"count", ms.size()},        {"median_ms", TimeAt(ms, 0.5)},      {"p99_ms", TimeAt(ms, 0.99)},
+        {"max_ms", TimeAt(ms, 1.0)}, {"cpu_p99_ms", TimeAt(cpuMs, 0.99)}, {"cpu_max_ms", TimeAt(cpuMs, 1.0)}};
 }
 
 // What a level's side declared over both tables.
@@ -172,10 +178,10 @@ struct ContractTally {
 };
 
 std::string TimesText(const Json& t) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%zu, median %.3f ms, 99%% %.3f ms, max %.3f ms",
+    char line[200];
+    std::snprintf(line, sizeof line, "%zu, median %.3f ms, 99%% %.3f ms, max %.3f ms (processor max %.3f ms)",
                   t["count"].get<std::size_t>(), t["median_ms"].get<double>(), t["p99_ms"].get<double>(),
-                  t["max_ms"].get<double>());
+                  t["max_ms"].get<double>(), t["cpu_max_ms"].get<double>());
     return line;
 }
 
@@ -216,9 +222,12 @@ int RunMatch(const Args& args, std::istream&, std::ostream& out, std::ostream&) 
     }
     const Interval r = MeanInterval(perDeal);
     const auto rounded = [](double v) { return std::round(v * 10.0) / 10.0; };
-    const Json timesJson{
-        {"a", {{"cards", TimesJson(times[0].cardMs)}, {"calls", TimesJson(times[0].callMs)}}},
-        {"b", {{"cards", TimesJson(times[1].cardMs)}, {"calls", TimesJson(times[1].callMs)}}}};
+    const Json timesJson{{"a",
+                          {{"cards", TimesJson(times[0].cardMs, times[0].cardCpuMs)},
+                           {"calls", TimesJson(times[0].callMs, times[0].callCpuMs)}}},
+                         {"b",
+                          {{"cards", TimesJson(times[1].cardMs, times[1].cardCpuMs)},
+                           {"calls", TimesJson(times[1].callMs, times[1].callCpuMs)}}}};
     if (o.json) {
         WriteOutput(
             out,

@@ -76,6 +76,35 @@ void DrawCall(QPainter& p, const QRect& cell, int code, int language, const QStr
     p.drawImage(x + digitW + 1, cell.top() + (cell.height() - icon.height()) / 2, icon);
 }
 
+// The gold frame on a dark rim that the table draws round a chosen card,
+// here round a button; clicks go through to the button.
+class CallMark : public QWidget {
+  public:
+    explicit CallMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+        p.setPen(QPen(QColor(0x30, 0x20, 0x00), 5));
+        p.drawRoundedRect(frame, 4, 4);
+        p.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 3));
+        p.drawRoundedRect(frame, 4, 4);
+    }
+};
+
+int CallsMade(const TGameState& g) {
+    int calls = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int lap = 1; lap <= kLaps; ++lap) calls += g.Bids[seat][lap] != kNoCall ? 1 : 0;
+    return calls;
+}
+
 } // namespace
 
 int FirstShownLap(const TGameState& g) {
@@ -140,6 +169,7 @@ TFormTorg::TFormTorg(QWidget* parent, Table& table, int language, bool cardStyle
     image1_ = new QLabel(panel);
     image1_->setGeometry(5, 5, kPictureW, kPictureH);
     for (QAbstractButton* b : buttons_[cardStyle ? 1 : 0]) b->installEventFilter(this);
+    mark_ = new CallMark(this);
     Refresh();
 }
 
@@ -279,7 +309,23 @@ void TFormTorg::Refresh() {
     }
     picture_ = DrawAuctionTable(table_.State(), language_, fontName_);
     image1_->setPixmap(QPixmap::fromImage(picture_));
+    if (markedCode_ != 0 &&
+        (CallsMade(table_.State()) != callsWhenMarked_ || !VisibleButton(markedCode_)->isEnabled())) {
+        markedCode_ = 0;
+        mark_->hide();
+    }
     FocusUsefulButton();
+}
+
+void TFormTorg::MarkCall(int code) {
+    QAbstractButton* button = VisibleButton(code);
+    if (!button || !button->isEnabled()) return;
+    markedCode_ = code;
+    callsWhenMarked_ = CallsMade(table_.State());
+    mark_->setGeometry(button->geometry());
+    mark_->show();
+    mark_->raise();
+    button->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormTorg::Call(int code) {

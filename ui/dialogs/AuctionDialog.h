@@ -37,6 +37,11 @@ class TFormTorg : public QDialog {
     QAbstractButton* VisibleButton(int code) const { return Button(code, cardStyle_); }
     bool CardStyle() const { return cardStyle_; }
     const QImage& AuctionPicture() const { return picture_; }
+    // Frames the button of a call (a bid code or the pass) and gives it the
+    // focus, so that Enter makes it; the frame goes with the next call.
+    void MarkCall(int code);
+    // The framed call, 0 when none.
+    int MarkedCall() const { return markedCode_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +67,9 @@ class TFormTorg : public QDialog {
     std::array<std::array<QAbstractButton*, 37>, 2> buttons_{};
     QLabel* image1_ = nullptr;
     QImage picture_;
+    QWidget* mark_ = nullptr;
+    int markedCode_ = 0;
+    int callsWhenMarked_ = 0;
 };
 
 } // namespace quor

@@ -75,10 +75,16 @@ void DealDialogs::ControlsChanged() {
     if (mConv_) mConv_->setEnabled(c.MenuMConv);
 }
 
+void DealDialogs::ShareWithAuctionDialog(QAction* action) {
+    auctionActions_.push_back(action);
+    if (auction_) auction_->addAction(action);
+}
+
 void DealDialogs::OpenAuctionDialog() {
     if (!auction_) {
         auction_ = new TFormTorg(window_, table_, settings_.Language, settings_.DialogTheme, FontName(),
                                  settings_.NewButtons);
+        auction_->addActions(QList<QAction*>(auctionActions_.begin(), auctionActions_.end()));
         CentreOver(auction_, window_);
         KeepAuctionAbovePlate();
         Opening(auction_);

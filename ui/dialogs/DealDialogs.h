@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "storage/Settings.h"
 #include "ui/Geometry.h"
@@ -40,6 +41,8 @@ class DealDialogs : public QObject {
     // The entries follow the table's controls.
     void ControlsChanged();
 
+    // An entry of the window that works in the auction dialog too (its key).
+    void ShareWithAuctionDialog(QAction* action);
     void OpenAuctionDialog();
     void RefreshAuctionDialog();
     void CloseAuctionDialog();
@@ -75,6 +78,7 @@ class DealDialogs : public QObject {
     IOnlineServices& online_;
     const ModuleFolders modules_;
     QPointer<TFormTorg> auction_;
+    std::vector<QAction*> auctionActions_;
     QPointer<TFormDiscard> tricks_;
     QAction* genCount_ = nullptr;
     QAction* mConv_ = nullptr;

@@ -60,6 +60,18 @@ void TableScreen::MoveSelection(int step) {
         cardSpeaker_(host_.GameTable().State().Hands[place][playable[index]]);
 }
 
+bool TableScreen::MarkCard(int place, int slot) {
+    int playablePlace = 0;
+    const std::vector<int> playable = PlayableSlots(playablePlace);
+    if (place != playablePlace || std::find(playable.begin(), playable.end(), slot) == playable.end())
+        return false;
+    TableSceneState& s = scene_.State();
+    s.SelectedPlace = place;
+    s.SelectedSlot = slot;
+    Frame().update();
+    return true;
+}
+
 bool TableScreen::PressButton7() {
     if (!button7_->isVisible() || !button7_->isEnabled()) return false;
     button7_->click();

@@ -58,6 +58,10 @@ class TableScreen : public ITableView {
     // plays it (or presses the table's action button when no card is chosen),
     // Ctrl+Enter presses the action button. False for keys that are not the table's.
     bool KeyPressed(QKeyEvent* event);
+    // Lifts and frames a card of the hand the player plays from now, as the
+    // arrow keys choose one: Enter or a click plays it. False when it may not
+    // be played now.
+    bool MarkCard(int place, int slot);
     // False where the click is not the table's: outside the hands.
     bool MouseReleased(QMouseEvent* event);
     // Any screen: the cursor follows the cards under the mouse, the deal panel shows its balloon.

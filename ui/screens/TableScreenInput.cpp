@@ -61,12 +61,22 @@ bool TableScreen::MouseReleased(QMouseEvent* event) {
         Table& table = host_.GameTable();
         const TGameState& g = table.State();
         const QRect hand = scene_.HandArea(area);
-        const int slot = SlotAt(scene_.SlotX(g, area), g.CardsLeft[area], host_.CurrentGeometry().CardW,
-                                event->position().toPoint().x() - hand.left());
+        const std::array<int, 36> slotX = scene_.SlotX(g, area);
+        const int cardW = host_.CurrentGeometry().CardW;
+        const int x = event->position().toPoint().x() - hand.left();
+        int slot = SlotAt(slotX, g.CardsLeft[area], cardW, x);
+        // The chosen card is drawn whole over its neighbours: a click on any of it is on it.
+        TableSceneState& chosen = scene_.State();
+        if (chosen.SelectedPlace == area && chosen.SelectedSlot >= 1 &&
+            chosen.SelectedSlot <= g.CardsLeft[area] && x >= slotX[chosen.SelectedSlot - 1] &&
+            x < slotX[chosen.SelectedSlot - 1] + cardW)
+            slot = chosen.SelectedSlot;
+        const int cardsBefore = g.CardsLeft[area];
         // At the player's turn a card that does not follow suit shakes; the table refuses it.
         if (slot > 0 && table.CheckPlay(area, slot, PlayerKind::Human) == MoveRefusal::NotFollowingSuit)
             ShowRefusedCard(area, slot);
         table.CardAreaRelease(area, slot);
+        if (g.CardsLeft[area] != cardsBefore) chosen.SelectedPlace = chosen.SelectedSlot = 0;
         RestoreCursor();
     }
     return true;
