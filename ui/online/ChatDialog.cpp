@@ -14,6 +14,7 @@
 #include "ui/NoticeBox.h"
 #include "ui/Pictures.h"
 #include "ui/online/PassportDialog.h"
+#include "ui/online/WorldListItems.h"
 
 namespace quor {
 
@@ -25,7 +26,7 @@ TFChat::TFChat(QWidget* parent, const DialogContext& context, OnlineHub& hub, TS
     messages_ = new QListWidget(this);
     messages_->setWordWrap(true);
     messages_->setSelectionMode(QAbstractItemView::NoSelection);
-    messages_->setIconSize(QSize(16, 16));
+    messages_->setIconSize(QSize(36, 16));
     grid->addWidget(messages_, 0, 0, 1, 4);
     entry_ = new QLineEdit(this);
     entry_->setMaxLength(150);
@@ -105,7 +106,10 @@ void TFChat::ReadList() {
                               QString::fromStdString(m.R08) + " : " + QString::fromStdString(m.Nick);
         const QString line2 = QString::fromStdString(online::ChatShownText(m.R10));
         auto* item = new QListWidgetItem(line1 + "\n" + line2);
-        item->setIcon(QPixmap::fromImage(OwnImage("png", m.R07 == "M" ? "FaceMan16" : "FaceWoman16")));
+        WorldLine face;
+        face.country = m.Country;
+        face.sex = m.R07 == "M" ? "M" : "W";
+        item->setIcon(QPixmap::fromImage(WorldLinePicture(face)));
         if (m.Score > seenBefore_) {
             // Messages the player has not been shown yet.
             item->setBackground(QColor(0xFF, 0xF4, 0xC0));

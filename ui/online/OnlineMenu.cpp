@@ -118,8 +118,9 @@ void OnlineMenu::PlaceNotices() {
     onPanel_ = g.Scale >= kNoticePanelScale;
     if (onPanel_) {
         // The shelf near the menu buttons, the two pictures with their texts on it.
-        const int w = g.MapLen(240), h = g.MapLen(90);
-        const int x = g.MapX(15, 240), y = g.MapY(20, 90);
+        // Left of the candles, so the shelf covers no picture of the menu.
+        const int w = g.MapLen(135), h = g.MapLen(80);
+        const int x = g.MapX(5, 135), y = g.MapY(8, 80);
         panel_->setGeometry(x, y, w, h);
         const int noticeH = h / 2 - 4;
         newsNotice_->setGeometry(x + 8, y + 3, w - 16, noticeH);
@@ -130,6 +131,11 @@ void OnlineMenu::PlaceNotices() {
         chatNotice_->setIconSize(QSize(noticeH - 4, noticeH - 4));
         newsNotice_->setText(host_.Text(RowB(207)));
         chatNotice_->setText(host_.Text(RowB(208)));
+        // Light letters on the dark shelf.
+        for (QPushButton* b : {newsNotice_, chatNotice_})
+            b->setStyleSheet(QString("QPushButton { background: transparent; border: none; color: #FFFF60;"
+                                     " font-weight: bold; font-size: %1px; text-align: left; }")
+                                 .arg(std::max(12, g.MapLen(11))));
     } else {
         // The animated sirens alone, one above the other.
         const int side = std::max(32, g.MapLen(36));

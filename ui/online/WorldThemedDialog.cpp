@@ -99,7 +99,7 @@ TFormWorldTheme::TFormWorldTheme(QWidget* parent, const DialogContext& context, 
     top_->setStyleSheet(kListStyle);
     column->addWidget(top_, 3);
     length_ = new QLabel(this);
-    length_->setStyleSheet("color: #000060;");
+    length_->setStyleSheet("color: #FFFF80; font-weight: bold;");
     column->addWidget(length_);
     own_ = new QListWidget(this);
     own_->setSelectionMode(QAbstractItemView::NoSelection);

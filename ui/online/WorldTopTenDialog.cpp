@@ -56,6 +56,8 @@ TFormServerRead::TFormServerRead(QWidget* parent, const DialogContext& context, 
     grid->addWidget(passport_, 6, 1);
     grid->addWidget(statistics_, 6, 2);
     grid->addWidget(close, 6, 3);
+    // The top ten takes the room the three list pictures leave.
+    grid->setRowStretch(3, 1);
     connect(refresh_, &QPushButton::clicked, this, [this] {
         refresh_->hide();
         timer1_.start(10000);
