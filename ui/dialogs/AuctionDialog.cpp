@@ -73,7 +73,11 @@ void DrawCall(QPainter& p, const QRect& cell, int code, int language, const QStr
     const int x = cell.left() + (cell.width() - total) / 2;
     p.setPen(IsRedSuit(strain) ? QColor(0xD0, 0x00, 0x00) : Qt::black);
     p.drawText(QRect(x, cell.top(), digitW + 2, cell.height()), Qt::AlignVCenter | Qt::AlignLeft, level);
-    p.drawImage(x + digitW + 1, cell.top() + (cell.height() - icon.height()) / 2, icon);
+    const QRect iconRect(x + digitW + 1, cell.top() + (cell.height() - icon.height()) / 2, icon.width(),
+                         icon.height());
+    // On a dense screen the larger icon, brought down, is sharper than the small one enlarged.
+    const QImage large = p.device()->devicePixelRatioF() > 1 ? SuitIcon(strain, true) : QImage();
+    p.drawImage(iconRect, large.isNull() ? icon : large);
 }
 
 // The gold frame on a dark rim that the table draws round a chosen card,
@@ -112,10 +116,12 @@ int FirstShownLap(const TGameState& g) {
     return last <= kShownLaps ? 1 : last - kShownLaps + 1;
 }
 
-QImage DrawAuctionTable(const TGameState& g, int language, const QString& family) {
-    QImage image(kPictureW, kPictureH, QImage::Format_ARGB32_Premultiplied);
+QImage DrawAuctionTable(const TGameState& g, int language, const QString& family, qreal ratio) {
+    QImage image(QSize(kPictureW, kPictureH) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int column = 0; column < 4; ++column) {
@@ -307,7 +313,7 @@ void TFormTorg::Refresh() {
         set[36]->setEnabled(c.PassEnabled);
         set[0]->setEnabled(c.OkEnabled);
     }
-    picture_ = DrawAuctionTable(table_.State(), language_, fontName_);
+    picture_ = DrawAuctionTable(table_.State(), language_, fontName_, devicePixelRatioF());
     image1_->setPixmap(QPixmap::fromImage(picture_));
     if (markedCode_ != 0 &&
         (CallsMade(table_.State()) != callsWhenMarked_ || !VisibleButton(markedCode_)->isEnabled())) {

@@ -18,7 +18,7 @@ class Table;
 
 // The table of calls: the four seats West, North, East, South side by side,
 // six laps of calls under them, 201 x 235 pixels.
-QImage DrawAuctionTable(const TGameState& g, int language, const QString& family);
+QImage DrawAuctionTable(const TGameState& g, int language, const QString& family, qreal ratio = 1);
 // The first lap of the six shown: laps 1..6 while the auction is shorter, else the last six.
 int FirstShownLap(const TGameState& g);
 

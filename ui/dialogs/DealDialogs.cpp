@@ -102,6 +102,11 @@ void DealDialogs::KeepAuctionAbovePlate() {
     const QScreen* screen = window_->screen();
     const int screenTop = screen ? screen->availableGeometry().top() : 0;
     QRect frame = auction_->frameGeometry();
+    if (frame == auction_->geometry()) {
+        // Not yet framed by the window manager: take the main window's title bar as its measure.
+        const int margin = window_->frameGeometry().height() - window_->geometry().height();
+        frame.setHeight(frame.height() + std::max(0, margin));
+    }
     for (int place : {4, 1, 3}) {
         const DesignBox& b = kPlateBoxes[place - 1];
         const QRect plate(window_->mapToGlobal(QPoint(geometry_.MapX(b.Left, b.Right - b.Left),

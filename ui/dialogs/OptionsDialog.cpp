@@ -277,7 +277,8 @@ void TFormOptions::RefreshSizePreview() {
         return;
     }
     const QSize card = host_.cardSize(settings_.WindowMode);
-    const std::array<QImage, 4> faces = host_.deckPreview(settings_.Deck);
+    // The larger faces brought down stay sharp at every card size and screen density.
+    const std::array<QImage, 4> faces = host_.deckPreview(settings_.Deck, true);
     // The cards overlap as in a hand, so that four of the largest still fit the page.
     const int step = card.width() * 11 / 20;
     // Painted at the screen's density, so that a dense screen shows the pictures' own pixels.
@@ -301,7 +302,7 @@ void TFormOptions::RefreshDeckPreview() {
     previewImage_.setDevicePixelRatio(ratio);
     previewImage_.fill(Qt::transparent);
     if (host_.deckPreview) {
-        const std::array<QImage, 4> cards = host_.deckPreview(settings_.Deck);
+        const std::array<QImage, 4> cards = host_.deckPreview(settings_.Deck, false);
         QPainter p(&previewImage_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int i = 0; i < 4; ++i)

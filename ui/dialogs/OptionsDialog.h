@@ -75,7 +75,8 @@ struct OptionsHost {
     std::function<DownloadResult(QWidget* parent, int which, const DownloadProgress& progress)> download;
     // The four preview cards of a deck (jack of hearts, queen of diamonds,
     // king of clubs, ace of spades) at 71 x 96; null images when unavailable.
-    std::function<std::array<QImage, 4>(int deck)> deckPreview;
+    // The four preview faces: small, or large to be brought down to the card size.
+    std::function<std::array<QImage, 4>(int deck, bool large)> deckPreview;
     // The card size (CardW x CardH) of a window size with the chosen deck.
     std::function<QSize(int windowMode)> cardSize;
     // The window's notice box.

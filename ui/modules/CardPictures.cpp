@@ -224,7 +224,7 @@ bool LoadBackground(const ModuleFolders& folders, TSettings& settings, const Geo
     return ok;
 }
 
-std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck) {
+std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck, bool large) {
     std::array<QImage, 4> cards;
     const int suits[4] = {0, 1, 2, 3};
     const int ranks[4] = {11, 12, 13, 14};
@@ -235,8 +235,17 @@ std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck) {
         if (!opened->IsOpen()) return cards;
     }
     for (int i = 0; i < 4; ++i) {
-        const QString name = Q(FaceResourceName(deck, suits[i], ranks[i], false));
-        cards[i] = opened ? SmallSlot(opened->Picture("png", name)) : OwnImage("bitmap", name);
+        const QString name = Q(FaceResourceName(deck, suits[i], ranks[i], large));
+        if (!large) {
+            cards[i] = opened ? SmallSlot(opened->Picture("png", name)) : OwnImage("bitmap", name);
+            continue;
+        }
+        const auto read = [&](const QString& n) {
+            return opened ? opened->Picture("png", n) : OwnImage("png", n);
+        };
+        const QImage plain = read(name);
+        const QImage sharp = SharpSlot(read(name + QString(kSharpSuffix)), plain);
+        cards[i] = sharp.isNull() ? plain : sharp;
     }
     return cards;
 }

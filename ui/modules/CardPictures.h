@@ -63,9 +63,10 @@ bool LoadBackground(const ModuleFolders& folders, TSettings& settings, const Geo
 int ChooseBack(const TSettings& settings, QDate today, const std::function<int(int)>& random);
 
 // The preview of a deck in the options dialog: jack of hearts, queen of
-// diamonds, king of clubs and ace of spades in the small size; null images
-// when the deck's module is missing.
-std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck);
+// diamonds, king of clubs and ace of spades in the small size, or the larger
+// faces (at twice the pixels where the deck has them) to be brought down to
+// any card size; null images when the deck's module is missing.
+std::array<QImage, 4> DeckPreview(const ModuleFolders& folders, int deck, bool large = false);
 
 // The notice for a module that cannot be used: phrase A93 ("Can`t find the
 // file") + " " + the file name when it is missing, phrase A92 ("The incorrect

@@ -47,7 +47,7 @@ OptionsHost OptionsScreen::MakeOptionsHost() {
         const QSize size = s->size();
         return size.width() >= kNeeded[mode][0] && size.height() >= kNeeded[mode][1];
     };
-    host.deckPreview = [this](int deck) { return DeckPreview(host_.Modules(), deck); };
+    host.deckPreview = [this](int deck, bool large) { return DeckPreview(host_.Modules(), deck, large); };
     host.cardSize = [this](int mode) {
         const QSize full = host_.FullScreenClientArea();
         const Geometry g =
