@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <unordered_map>
@@ -29,6 +30,11 @@ void CloseBroken(QSqlDatabase& db) {
     db.close();
 }
 
+// Two requests per core: one runs while the other waits for the store's answer.
+int GateSlots() {
+    return 2 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 } // namespace
 
 QVariant Text(const std::string& utf8) {
@@ -42,7 +48,8 @@ bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> 
     return query.exec();
 }
 
-Store::Store(StoreUrl url) : url_(std::move(url)), id_("quor-store-" + std::to_string(nextStoreId++)) {}
+Store::Store(StoreUrl url)
+    : url_(std::move(url)), id_("quor-store-" + std::to_string(nextStoreId++)), gate_(GateSlots()) {}
 
 std::optional<QSqlDatabase> Store::Connection(std::string& error) {
     const QString name = ConnectionName(id_);
@@ -147,6 +154,7 @@ bool Store::Write(const std::function<bool(QSqlDatabase&)>& work) {
 bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
     // PostgreSQL may refuse a transaction that met a concurrent one; it is run again.
     for (int attempt = 0; attempt < 5; ++attempt) {
+        WorkGate::Pass pass(gate_);
         if (!RunPlain(db, "BEGIN")) {
             CloseBroken(db);
             return false;
@@ -157,6 +165,9 @@ bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)
             RunPlain(db, "ROLLBACK");
             return false;
         }
+        // Waiting for the disk takes no core: the server flushes the commits
+        // that wait together at once.
+        WorkGate::StepOut();
         if (RunPlain(db, "COMMIT")) return true;
         RunPlain(db, "ROLLBACK");
     }
@@ -164,6 +175,9 @@ bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)
 }
 
 bool Store::WriteTogether(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
+    // Waiting for the batch takes no core; the thread that commits it goes
+    // around the gate.
+    WorkGate::StepOut();
     QueuedWrite mine{&work};
     std::unique_lock<std::mutex> lock(queueLock_);
     queue_.push_back(&mine);
@@ -215,6 +229,7 @@ bool Store::Read(const std::function<bool(QSqlDatabase&)>& work) {
     std::string error;
     std::optional<QSqlDatabase> db = Connection(error);
     if (!db) return false;
+    WorkGate::Pass pass(gate_);
     const bool done = work(*db);
     ResetCachedStatements();
     return done;
