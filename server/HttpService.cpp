@@ -77,7 +77,13 @@ void HttpService::Route() {
             if (req.body.size() > limits_.maxFormBody) return Error(res, 413, "request too large");
             const auto fields = FormFields::Parse(req.body);
             if (!fields) return Error(res, 413, "too many or too long fields");
-            Send(res, handler(*fields, req.remote_addr));
+            Answer answer;
+            {
+                // One wait per request, not one per visit to the store.
+                WorkGate::Pass pass(ctx_.store.Gate());
+                answer = handler(*fields, req.remote_addr);
+            }
+            Send(res, answer);
         };
     };
     server_->Post("/account",

@@ -3,6 +3,8 @@
 #include <sodium.h>
 #include <stdexcept>
 
+#include "server/WorkGate.h"
+
 namespace quor::service {
 namespace {
 
@@ -20,6 +22,7 @@ Passwords::Passwords() {
 
 std::optional<std::string> Passwords::Hash(const std::string& password) {
     char out[crypto_pwhash_STRBYTES];
+    WorkGate::StepOut(); // a slow hash must not hold back the store's quick requests
     std::lock_guard<std::mutex> gate(slowGate_);
     if (crypto_pwhash_str(out, password.data(), password.size(), kOpsLimit, kMemLimit) != 0)
         return std::nullopt;
@@ -51,6 +54,7 @@ bool Passwords::Verify(const std::string& nickKey, const std::string& password,
             return true;
     }
     bool ok = false;
+    WorkGate::StepOut();
     {
         std::lock_guard<std::mutex> gate(slowGate_);
         ++slowCount_;

@@ -1,11 +1,13 @@
 #include "server/Store.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <unordered_map>
 
 #include "server/Migrations.h"
+#include "server/StatementCache.h"
 
 namespace quor::service {
 namespace {
@@ -22,6 +24,17 @@ bool RunPlain(QSqlDatabase& db, const QString& sql) {
     return q.exec(sql);
 }
 
+// A broken connection is opened again on the next request, with its statements prepared anew.
+void CloseBroken(QSqlDatabase& db) {
+    DropCachedStatements(db.driver());
+    db.close();
+}
+
+// Two requests per core: one runs while the other waits for the store's answer.
+int GateSlots() {
+    return 2 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 } // namespace
 
 QVariant Text(const std::string& utf8) {
@@ -29,18 +42,21 @@ QVariant Text(const std::string& utf8) {
 }
 
 bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
-    if (!query.prepare(sql)) return false;
-    for (const QVariant& v : values) query.addBindValue(v);
+    if (!PrepareCached(query, sql)) return false;
+    int at = 0;
+    for (const QVariant& v : values) query.bindValue(at++, v);
     return query.exec();
 }
 
-Store::Store(StoreUrl url) : url_(std::move(url)), id_("quor-store-" + std::to_string(nextStoreId++)) {}
+Store::Store(StoreUrl url)
+    : url_(std::move(url)), id_("quor-store-" + std::to_string(nextStoreId++)), gate_(GateSlots()) {}
 
 std::optional<QSqlDatabase> Store::Connection(std::string& error) {
     const QString name = ConnectionName(id_);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen()) return db;
+        DropCachedStatements(db.driver());
         if (db.open()) return db;
         error = db.lastError().text().toStdString();
         return std::nullopt;
@@ -138,15 +154,20 @@ bool Store::Write(const std::function<bool(QSqlDatabase&)>& work) {
 bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
     // PostgreSQL may refuse a transaction that met a concurrent one; it is run again.
     for (int attempt = 0; attempt < 5; ++attempt) {
+        WorkGate::Pass pass(gate_);
         if (!RunPlain(db, "BEGIN")) {
-            // A broken connection is opened again on the next request.
-            db.close();
+            CloseBroken(db);
             return false;
         }
-        if (!work(db)) {
+        const bool done = work(db);
+        ResetCachedStatements();
+        if (!done) {
             RunPlain(db, "ROLLBACK");
             return false;
         }
+        // Waiting for the disk takes no core: the server flushes the commits
+        // that wait together at once.
+        WorkGate::StepOut();
         if (RunPlain(db, "COMMIT")) return true;
         RunPlain(db, "ROLLBACK");
     }
@@ -154,6 +175,9 @@ bool Store::WriteAlone(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)
 }
 
 bool Store::WriteTogether(QSqlDatabase& db, const std::function<bool(QSqlDatabase&)>& work) {
+    // Waiting for the batch takes no core; the thread that commits it goes
+    // around the gate.
+    WorkGate::StepOut();
     QueuedWrite mine{&work};
     std::unique_lock<std::mutex> lock(queueLock_);
     queue_.push_back(&mine);
@@ -178,19 +202,23 @@ bool Store::WriteTogether(QSqlDatabase& db, const std::function<bool(QSqlDatabas
 
 void Store::CommitTogether(QSqlDatabase& db, const std::vector<QueuedWrite*>& batch) {
     if (!RunPlain(db, "BEGIN IMMEDIATE")) {
-        db.close();
+        CloseBroken(db);
         return;
     }
     // A work that fails rolls back to its savepoint and leaves the others' work.
     bool open = true;
     for (QueuedWrite* w : batch) {
-        if (!RunPlain(db, "SAVEPOINT one_write")) {
+        QSqlQuery savepoint(db);
+        if (!Exec(savepoint, "SAVEPOINT one_write")) {
             open = false;
             break;
         }
         w->ok = (*w->work)(db);
-        if (!w->ok) RunPlain(db, "ROLLBACK TO one_write");
-        RunPlain(db, "RELEASE one_write");
+        ResetCachedStatements();
+        QSqlQuery end(db);
+        if (!w->ok) Exec(end, "ROLLBACK TO one_write");
+        Exec(end, "RELEASE one_write");
+        ResetCachedStatements();
     }
     if (open && RunPlain(db, "COMMIT")) return;
     RunPlain(db, "ROLLBACK");
@@ -201,7 +229,10 @@ bool Store::Read(const std::function<bool(QSqlDatabase&)>& work) {
     std::string error;
     std::optional<QSqlDatabase> db = Connection(error);
     if (!db) return false;
-    return work(*db);
+    WorkGate::Pass pass(gate_);
+    const bool done = work(*db);
+    ResetCachedStatements();
+    return done;
 }
 
 bool Store::LockTable(QSqlDatabase& db, const char* table) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server/StoreUrl.h"
+#include "server/WorkGate.h"
 
 namespace quor::service {
 
@@ -28,6 +29,9 @@ class Store {
     // Connects and brings the schema up to date.
     bool Open(std::string& error);
     bool IsPostgres() const { return url_.kind == StoreUrl::Kind::Postgres; }
+    // Admits requests to the store a few at a time; a request holds a pass
+    // over all its visits.
+    WorkGate& Gate() { return gate_; }
 
     // Runs the work in one transaction; the work returns false to roll back.
     // True only when the work succeeded and the commit reached the disk. On
@@ -58,6 +62,9 @@ class Store {
 
     StoreUrl url_;
     std::string id_;
+    // Reads, and PostgreSQL writes up to their commit; the SQLite writer goes
+    // around it, as every waiting write depends on it.
+    WorkGate gate_;
     // SQLite has one writer at a time: the first waiting writer commits the
     // works of all that wait (group commit), the others sleep until it is done.
     std::mutex queueLock_;

@@ -50,16 +50,16 @@ Answer ReadTables(ServiceContext& ctx) {
     // The first record is table 10; every record carries the address of the
     // game server and the port of table 1, from which the lobby counts.
     const int port = games->second + 1;
+    const auto tables = tourney.Tables();
+    if (!tables) return StoreFailure();
     for (int table = kTables; table >= 1; --table) {
-        const auto holders = tourney.Holders(table);
-        const auto inPlay = tourney.InPlay(table);
-        if (!holders || !inPlay) return StoreFailure();
+        const TableState& state = (*tables)[table - 1];
         int free = 0;
-        for (const SeatHolder& h : *holders) free += h.taken ? 0 : 1;
+        for (const SeatHolder& h : state.holders) free += h.taken ? 0 : 1;
         std::vector<std::string> words = {"T" + std::to_string(table), Word(games->first),
                                           std::to_string(port),        std::to_string(free),
-                                          *inPlay ? "1" : "0",         "#"};
-        for (const SeatHolder& h : *holders)
+                                          state.inPlay ? "1" : "0",    "#"};
+        for (const SeatHolder& h : state.holders)
             for (std::string& w : HolderWords(h)) words.push_back(std::move(w));
         answer += "$" + Words(words) + "*";
     }

@@ -34,42 +34,59 @@ QString ListColumn(char list) {
     return list == 'r' ? "rating" : list == 'k' ? "kon" : "score";
 }
 
+const char* kHolderColumns =
+    "SELECT s.tbl, s.seat, s.nick, s.country, s.city, s.sex, s.ip, p.score, p.kon, p.rating"
+    " FROM seats s LEFT JOIN tourney_players p ON p.nick_key = s.nick_key";
+
+// One row of kHolderColumns into its seat of `holders`.
+void ReadHolder(const QSqlQuery& q, std::array<SeatHolder, kSeats>& holders) {
+    const int seat = q.value(1).toInt();
+    if (seat < 1 || seat > kSeats) return;
+    SeatHolder& h = holders[seat - 1];
+    h.taken = true;
+    h.nick = q.value(2).toString().toStdString();
+    h.country = q.value(3).toString().toStdString();
+    h.city = q.value(4).toString().toStdString();
+    h.sex = q.value(5).toString().toStdString();
+    h.ip = q.value(6).toString().toStdString();
+    h.score = q.value(7).toLongLong();
+    h.kon = q.value(8).toLongLong();
+    h.rating = q.value(9).toDouble();
+}
+
 } // namespace
 
 std::optional<std::array<SeatHolder, kSeats>> TourneyStore::Holders(int table) {
     std::array<SeatHolder, kSeats> holders;
     if (!store_.Read([&](QSqlDatabase& db) {
             QSqlQuery q(db);
-            if (!Exec(q,
-                      "SELECT s.seat, s.nick, s.country, s.city, s.sex, s.ip, p.score, p.kon, p.rating FROM "
-                      "seats s"
-                      " LEFT JOIN tourney_players p ON p.nick_key = s.nick_key WHERE s.tbl = ?",
-                      {table}))
-                return false;
-            while (q.next()) {
-                const int seat = q.value(0).toInt();
-                if (seat < 1 || seat > kSeats) continue;
-                SeatHolder& h = holders[seat - 1];
-                h.taken = true;
-                h.nick = q.value(1).toString().toStdString();
-                h.country = q.value(2).toString().toStdString();
-                h.city = q.value(3).toString().toStdString();
-                h.sex = q.value(4).toString().toStdString();
-                h.ip = q.value(5).toString().toStdString();
-                h.score = q.value(6).toLongLong();
-                h.kon = q.value(7).toLongLong();
-                h.rating = q.value(8).toDouble();
-            }
+            if (!Exec(q, QString(kHolderColumns) + " WHERE s.tbl = ?", {table})) return false;
+            while (q.next()) ReadHolder(q, holders);
             return true;
         }))
         return std::nullopt;
     return holders;
 }
 
-std::optional<bool> TourneyStore::InPlay(int table) {
-    bool inPlay = false;
-    if (!store_.Read([&](QSqlDatabase& db) { return TableInPlay(db, table, inPlay); })) return std::nullopt;
-    return inPlay;
+std::optional<std::array<TableState, kTables>> TourneyStore::Tables() {
+    std::array<TableState, kTables> tables;
+    if (!store_.Read([&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!Exec(q, kHolderColumns)) return false;
+            while (q.next()) {
+                const int table = q.value(0).toInt();
+                if (table >= 1 && table <= kTables) ReadHolder(q, tables[table - 1].holders);
+            }
+            QSqlQuery playing(db);
+            if (!Exec(playing, "SELECT tbl FROM tables_in_play")) return false;
+            while (playing.next()) {
+                const int table = playing.value(0).toInt();
+                if (table >= 1 && table <= kTables) tables[table - 1].inPlay = true;
+            }
+            return true;
+        }))
+        return std::nullopt;
+    return tables;
 }
 
 SeatAnswer TourneyStore::Take(int table, int seat, const SeatHolder& holder, const std::string& fromAddress) {

@@ -27,6 +27,11 @@ struct TourneyNumbers {
     double rating = 0;
 };
 
+struct TableState {
+    std::array<SeatHolder, kSeats> holders;
+    bool inPlay = false;
+};
+
 enum class SeatAnswer { Done, Taken, Refused };
 
 class TourneyStore {
@@ -35,7 +40,8 @@ class TourneyStore {
 
     // The four holders of a table, by seat; nullopt when the store failed.
     std::optional<std::array<SeatHolder, kSeats>> Holders(int table);
-    std::optional<bool> InPlay(int table);
+    // Every table at once, table 1 first: what the lobby shows, in one visit to the store.
+    std::optional<std::array<TableState, kTables>> Tables();
 
     // Seat rules: a seat is taken only after the one below it, one seat per
     // nick, only by an account; a seat is freed by its holder's address or

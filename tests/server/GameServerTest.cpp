@@ -217,7 +217,9 @@ TEST_F(GameServerTest, FourCopiesPlayAMatchAndTheServerBooksIt) {
     const auto holders = tourney.Holders(1);
     ASSERT_TRUE(holders);
     for (const auto& h : *holders) EXPECT_FALSE(h.taken);
-    EXPECT_FALSE(*tourney.InPlay(1));
+    const auto tables = tourney.Tables();
+    ASSERT_TRUE(tables);
+    EXPECT_FALSE((*tables)[0].inPlay);
     EXPECT_FALSE(server->Table(1).Playing());
 }
 
