@@ -158,8 +158,10 @@ bool RatingFieldOk(std::string_view field) {
     if (std::count(field.begin(), field.end(), ',') > 1 || std::count(field.begin(), field.end(), '-') > 1)
         return false;
     if (field.find_first_of("0123456789") == std::string_view::npos) return false;
-    const double rating = ParseRating(std::string(field));
-    return rating >= -99.99 && rating <= 99.99;
+    // Compared in millionths, as written: the digits summed in binary may land a
+    // hair outside the bound that the writer clamped to.
+    const long long millionths = std::llround(ParseRating(std::string(field)) * 1000000.0);
+    return millionths >= -99990000 && millionths <= 99990000;
 }
 
 bool TopTenLineOk(std::string_view line) {

@@ -62,6 +62,13 @@ TEST(RosterFormat, EntryColumns) {
     const std::string high = EntryLine("A name of twenty-three", 100.3, 1, 0, code);
     EXPECT_EQ(FieldAt(high, 1, 20), "A name of twenty-thr");
     EXPECT_EQ(FieldAt(high, 21, 10), " 99,990000");
+    // An entry written at either bound of the rating reads back as whole: the six
+    // decimals of 99,990000 add up to a hair above 99.99 in binary.
+    for (const double bound : {99.99, -99.99, -250.0}) {
+        const std::string atBound = EntryLine("Killy", bound, 1, -25330, code);
+        EXPECT_TRUE(EntryFieldsOk(atBound)) << atBound;
+    }
+    EXPECT_FALSE(EntryFieldsOk("Killy               100,000000      1 -25330" + code));
 
     EXPECT_EQ(EmptyEntry().size(), 59u);
     EXPECT_EQ(EmptyEntry()[37], ' ');
