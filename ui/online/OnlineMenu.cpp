@@ -10,6 +10,7 @@
 #include "ui/online/AccountDialog.h"
 #include "ui/online/ChatDialog.h"
 #include "ui/online/OnlineHub.h"
+#include "ui/online/TourneyWindow.h"
 #include "ui/online/WorldTopTenDialog.h"
 
 namespace quor {
@@ -62,6 +63,10 @@ OnlineMenu::OnlineMenu(ScreenHost& host) : host_(host) {
         OpenWorldTopTen(&host_.Frame(), host_.RecordDialogs(), host_.Online(), host_.Settings(),
                         worldSource_);
     });
+    tourney_ = pictureButton("ImTR", "GTourOn");
+    QObject::connect(tourney_, &QPushButton::clicked, [this] {
+        if (host_.CurrentScreen() == WindowScreen::Menu) host_.Tourney().OpenLobby();
+    });
     newsNotice_ = pictureButton("ImNews", "GNews072");
     QObject::connect(newsNotice_, &QPushButton::clicked, [this] { OpenNews(); });
     chatNotice_ = pictureButton("RxGIFAnChat", "GChat072");
@@ -88,6 +93,10 @@ void OnlineMenu::Show() {
     world_->setIconSize(QSize(small - 6, small - 6));
     world_->setToolTip(host_.Text(RowB(179)));
     world_->show();
+    tourney_->setGeometry(g.MapX(470, 34), g.MapY(463, 34), small, small);
+    tourney_->setIconSize(QSize(small - 6, small - 6));
+    tourney_->setToolTip(host_.Text(RowB(162)));
+    tourney_->show();
     const int w = g.MapLen(130), h = std::max(30, g.MapLen(40));
     newsNotice_->setGeometry(g.MapX(15, 130), g.MapY(20, 40), w, h);
     chatNotice_->setGeometry(g.MapX(15, 130), g.MapY(70, 40), w, h);
@@ -138,6 +147,7 @@ void OnlineMenu::Hide() {
     picture_->hide();
     chat_->hide();
     world_->hide();
+    tourney_->hide();
     newsNotice_->hide();
     chatNotice_->hide();
 }

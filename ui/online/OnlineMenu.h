@@ -21,6 +21,8 @@ class OnlineMenu {
     QPushButton* ChatButton() const { return chat_; }
     // The world shortcut: the world top ten, or the notice of paused lists.
     QPushButton* WorldButton() const { return world_; }
+    // ImTR: the tournament's lobby.
+    QPushButton* TourneyButton() const { return tourney_; }
     QPushButton* NewsNotice() const { return newsNotice_; }
     QPushButton* ChatNotice() const { return chatNotice_; }
     // TimerCal, every second: the news and chat checks.
@@ -50,6 +52,7 @@ class OnlineMenu {
     QPushButton* chat_ = nullptr;
     QPushButton* world_ = nullptr;
     int worldSource_ = 1;
+    QPushButton* tourney_ = nullptr;
     QPushButton* newsNotice_ = nullptr;
     QPushButton* chatNotice_ = nullptr;
     QTimer timerCal_;

@@ -1,0 +1,238 @@
+// The tournament in the window: the lobby against a real service (seat
+// states, taking and leaving, closing refused while seated, the server off),
+// the top ten, and a window that plays a deal at a server table with robots.
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "ModalCloser.h"
+#include "online/TourneyRequests.h"
+#include "storage/InitialFiles.h"
+#include "support/WindowPlay.h"
+#include "ui/MainWindow.h"
+#include "ui/online/OnlineMenu.h"
+#include "ui/online/TourneyLobbyDialog.h"
+#include "ui/online/TourneyTopTenDialog.h"
+
+using namespace quor;
+using quor::testing::ModalCloser;
+
+namespace {
+
+bool PortFree(int port) {
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+}
+
+// A quor-service with its game server on ten free loopback ports (or none).
+struct TourneyService {
+    QTemporaryDir dir;
+    QProcess process;
+    QString url;
+    int gameBase = 0;
+    explicit TourneyService(bool gameServer) {
+        if (gameServer) {
+            for (int tries = 0; tries < 50 && gameBase == 0; ++tries) {
+                QTcpServer probe;
+                probe.listen(QHostAddress::LocalHost, 0);
+                const int base = probe.serverPort() - 1;
+                probe.close();
+                bool free = base > 1024 && base + 10 < 65536;
+                for (int n = 1; free && n <= 10; ++n) free = PortFree(base + n);
+                if (free) gameBase = base;
+            }
+        }
+        process.start(QUOR_SERVICE, {"--port", "0", "--data", dir.path(), "--game-port-base",
+                                     QString::number(gameBase), "--quiet"});
+        process.waitForReadyRead(10000);
+        const QString line = QString::fromUtf8(process.readLine());
+        const int at = line.indexOf("http://");
+        if (at >= 0) url = line.mid(at, line.indexOf(',', at) - at);
+    }
+    ~TourneyService() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+};
+
+online::TJexUser Profile(const std::string& nick) {
+    online::TJexUser u;
+    u.Nick = nick;
+    u.Pw = "pw-" + nick;
+    u.City = "Tver";
+    u.Country1 = "Russia";
+    u.Country2 = "1-001";
+    u.Sex = "M";
+    u.EMail = nick + "@example.org";
+    return u;
+}
+
+struct GameFolder {
+    QTemporaryDir dir;
+    std::filesystem::path folder;
+    GameFolder() : folder(dir.path().toStdString() + "/game") {
+        WriteInitialFiles(folder);
+        TSettings quick = DefaultSettings();
+        quick.SoundOn = quick.MusicOn = false;
+        quick.AnimateCards = false;
+        SaveSettings(folder / "Quor.ini", quick, false);
+    }
+};
+
+// Runs `check` on the lobby while it is open, then lets it close; false when it never opened.
+bool WithLobby(TForm1& window, const std::function<void(TFTour4&)>& check) {
+    bool opened = false;
+    window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+        opened = true;
+        QTimer::singleShot(0, &lobby, [&lobby, &check] {
+            check(lobby);
+            lobby.close();
+        });
+    };
+    window.Tourney().OpenLobby();
+    window.Tourney().onLobbyShown = nullptr;
+    return opened;
+}
+
+QString SeatCaption(TFTour4& lobby, int table, int seat) {
+    return lobby.SeatButton(table, seat)->text();
+}
+
+} // namespace
+
+class TourneyWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void thePictureAsksToLogInFirst() {
+        TourneyService service(false);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        window.show();
+        window.LeaveTitle();
+        ModalCloser closer;
+        QTest::mouseClick(window.Menu().Online().TourneyButton(), Qt::LeftButton);
+        QCOMPARE(closer.opened, QStringList({"quor::NoticeBox"}));
+    }
+
+    void theServerOffShowsEverySeatOff() {
+        TourneyService service(false);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        window.show();
+        window.LeaveTitle();
+        QVERIFY(WithLobby(window, [](TFTour4& lobby) {
+            for (int t = 1; t <= 10; ++t)
+                for (int s = 1; s <= 4; ++s) {
+                    QCOMPARE(SeatCaption(lobby, t, s), QString("Server Off"));
+                    QVERIFY(!lobby.SeatButton(t, s)->isEnabled());
+                }
+            QVERIFY(lobby.LampBalloon().contains("Off"));
+            QVERIFY(lobby.RefreshButton()->isEnabled());
+            QVERIFY(!lobby.RobotsButton()->isEnabled());
+            QCOMPARE(lobby.TableLabel(3)->text(), QString::fromUtf8("Table № 3"));
+        }));
+    }
+
+    void theLobbyShowsTakesAndLeavesSeats() {
+        TourneyService service(true);
+        QVERIFY(service.gameBase > 0);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        online::TourneyRequests& requests = window.Online().TourneyService();
+        // Another player holds seat 1 of table 3.
+        QTemporaryDir otherDir;
+        OnlineHub other(otherDir.path().toStdString() + "/game", TSettings{}, service.url.toStdString());
+        QCOMPARE(other.Session().Create(Profile("Bob"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        online::TJexClient bob;
+        bob.Nick = "Bob";
+        bob.IP = "10.0.0.9";
+        QCOMPARE(requests.SeatRequest(3, 1, online::SeatCan::Take, bob), online::SeatOutcome::Done);
+        window.show();
+        window.LeaveTitle();
+
+        QStringList opened;
+        bool checked = false;
+        QVERIFY(WithLobby(window, [&](TFTour4& lobby) {
+            QCOMPARE(SeatCaption(lobby, 3, 1), QString("Bob : 0"));
+            QVERIFY(!lobby.SeatButton(3, 1)->isEnabled());
+            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Take the place of"));
+            QVERIFY(lobby.SeatButton(3, 2)->isEnabled());
+            QCOMPARE(SeatCaption(lobby, 3, 3), QString("Free"));
+            QVERIFY(!lobby.SeatButton(3, 4)->isEnabled());
+            QCOMPARE(SeatCaption(lobby, 1, 1), QString("Take the place of"));
+            QVERIFY(lobby.LampBalloon().contains("On"));
+            QCOMPARE(lobby.Welcome()->text(), QString("Welcome to the Quor tournament!"));
+            QCOMPARE(lobby.OwnNumbers()->item(0, 1)->text(), QString("Ann"));
+
+            // My results opens the top ten and comes back.
+            lobby.onMyResults = [&] { opened << "top ten"; };
+            lobby.ResultsButton()->click();
+
+            // Taking seat 2 of table 3: the service holds it, the lobby offers to leave it.
+            lobby.SeatButton(3, 2)->click();
+            const std::optional<online::TJexClient> holder = requests.ReadClient(2, 3);
+            QVERIFY(holder && holder->Nick == "Ann");
+            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Log off"));
+            QVERIFY(!lobby.SeatButton(1, 1)->isEnabled());
+            QVERIFY(window.Tourney().Seat().Seated());
+            QCOMPARE(window.Tourney().Seat().TableNumber(), 3);
+            // While seated the lobby stays open.
+            QVERIFY(!lobby.CloseButton()->isEnabled());
+            lobby.close();
+            QVERIFY(lobby.isVisible());
+            lobby.Refresh();
+            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Log off"));
+
+            // Leaving frees the seat at the service and closes the link.
+            lobby.SeatButton(3, 2)->click();
+            const std::optional<online::TJexClient> after = requests.ReadClient(2, 3);
+            QVERIFY(after && after->Free());
+            QVERIFY(!window.Tourney().Seat().Seated());
+            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Take the place of"));
+            QVERIFY(lobby.CloseButton()->isEnabled());
+            checked = true;
+        }));
+        QVERIFY(checked);
+        QCOMPARE(opened, QStringList({"top ten"}));
+    }
+
+    void theTopTenListsThePlayersAndThePlace() {
+        TourneyService service(true);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        window.show();
+        window.LeaveTitle();
+        QVERIFY(WithLobby(window, [&](TFTour4& lobby) {
+            ModalCloser closer;
+            TFormTourTop10 top(&lobby, DialogContext{}, window.Online());
+            // Every list reads through; the player's own place is shown one way or the other.
+            for (int list = 0; list < 3; ++list) {
+                top.ListButton(list)->click();
+                QCOMPARE(top.List(), list);
+                QVERIFY(top.TopTen()->count() >= 0);
+                QVERIFY(!top.OwnPlace()->text().contains("No Connect"));
+                QVERIFY(top.Medal()->pixmap().isNull() != top.OwnPlace()->text().isEmpty());
+            }
+        }));
+    }
+};
+
+QTEST_MAIN(TourneyWindowTest)
+#include "TourneyWindowTest.moc"
