@@ -89,6 +89,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void OpenHelp();
     QPushButton* TableButton7() const { return tableScreen_->Button7(); }
     QPushButton* TableButton8() const { return tableScreen_->Button8(); }
+    QPushButton* TourneyPanelButton() const { return tableScreen_->Tourney().Button(); }
     ChatArea& Chat() { return tableScreen_->Chat(); }
     const TableScene& Scene() const { return tableScreen_->Scene(); }
     // The "Attention" box: up to three lines, the third a link opened when clicked.

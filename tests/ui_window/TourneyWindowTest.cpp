@@ -20,6 +20,7 @@
 #include "storage/InitialFiles.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
 #include "ui/online/OnlineMenu.h"
 #include "ui/online/TourneyLobbyDialog.h"
 #include "ui/online/TourneyTopTenDialog.h"
@@ -85,6 +86,8 @@ struct GameFolder {
         TSettings quick = DefaultSettings();
         quick.SoundOn = quick.MusicOn = false;
         quick.AnimateCards = false;
+        // The pictures to look at may be taken in another language.
+        quick.Language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
         SaveSettings(folder / "Quor.ini", quick, false);
     }
 };
@@ -102,6 +105,66 @@ bool WithLobby(TForm1& window, const std::function<void(TFTour4&)>& check) {
     window.Tourney().OpenLobby();
     window.Tourney().onLobbyShown = nullptr;
     return opened;
+}
+
+// A phrase in the language the window runs in.
+QString T(RowKey row) {
+    DialogContext context;
+    context.settings.Language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
+    return context.Text(row);
+}
+
+// With QUOR_SHOT_DIR set, what a window shows is saved there, to look at.
+void SaveShot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUOR_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    const QString language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE") == 1 ? "ru" : "en";
+    widget.grab().save(folder + "/" + name + "-" + language + ".png");
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// One move of the window's player at a server table; false when none was due.
+bool StepAtServerTable(TForm1& window) {
+    const TGameState& g = window.GameTable().State();
+    QPushButton* panel = window.TourneyPanelButton();
+    if (panel->isVisible() && panel->isEnabled() && g.AuctionStage == kAuctionWaiting) {
+        panel->click();
+        return true;
+    }
+    if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
+        QAbstractButton* ok = auction->VisibleButton(0);
+        QAbstractButton* pass = auction->VisibleButton(38);
+        if (ok->isEnabled()) {
+            ok->click();
+            return true;
+        }
+        if (pass->isEnabled()) {
+            pass->click();
+            return true;
+        }
+        return false;
+    }
+    QPushButton* b7 = window.TableButton7();
+    if (b7->isVisible() && b7->isEnabled() && g.Phase != kPhaseDealOver) {
+        b7->click();
+        return true;
+    }
+    for (int place : {2, 4})
+        for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
+            if (window.GameTable().CardPlayable(place, slot)) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, testing::SlotPoint(window, place, slot));
+                return true;
+            }
+    return false;
 }
 
 QString SeatCaption(TFTour4& lobby, int table, int seat) {
@@ -135,13 +198,14 @@ class TourneyWindowTest : public QObject {
         QVERIFY(WithLobby(window, [](TFTour4& lobby) {
             for (int t = 1; t <= 10; ++t)
                 for (int s = 1; s <= 4; ++s) {
-                    QCOMPARE(SeatCaption(lobby, t, s), QString("Server Off"));
+                    QCOMPARE(SeatCaption(lobby, t, s), T(Row::ServerOff));
                     QVERIFY(!lobby.SeatButton(t, s)->isEnabled());
                 }
-            QVERIFY(lobby.LampBalloon().contains("Off"));
+            QVERIFY(lobby.LampBalloon().contains(T(Row::ServerOffShort)));
             QVERIFY(lobby.RefreshButton()->isEnabled());
             QVERIFY(!lobby.RobotsButton()->isEnabled());
-            QCOMPARE(lobby.TableLabel(3)->text(), QString::fromUtf8("Table № 3"));
+            QCOMPARE(lobby.TableLabel(3)->text(), T(Row::TableWord) + QString::fromUtf8(" № 3"));
+            SaveShot(lobby, "lobby-server-off");
         }));
     }
 
@@ -170,12 +234,12 @@ class TourneyWindowTest : public QObject {
         QVERIFY(WithLobby(window, [&](TFTour4& lobby) {
             QCOMPARE(SeatCaption(lobby, 3, 1), QString("Bob : 0"));
             QVERIFY(!lobby.SeatButton(3, 1)->isEnabled());
-            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Take the place of"));
+            QCOMPARE(SeatCaption(lobby, 3, 2), T(Row::TakeThePlace));
             QVERIFY(lobby.SeatButton(3, 2)->isEnabled());
-            QCOMPARE(SeatCaption(lobby, 3, 3), QString("Free"));
+            QCOMPARE(SeatCaption(lobby, 3, 3), T(Row::FreeSeat));
             QVERIFY(!lobby.SeatButton(3, 4)->isEnabled());
-            QCOMPARE(SeatCaption(lobby, 1, 1), QString("Take the place of"));
-            QVERIFY(lobby.LampBalloon().contains("On"));
+            QCOMPARE(SeatCaption(lobby, 1, 1), T(Row::TakeThePlace));
+            QVERIFY(lobby.LampBalloon().contains(T(Row::ServerOn)));
             QCOMPARE(lobby.Welcome()->text(), QString("Welcome to the Quor tournament!"));
             QCOMPARE(lobby.OwnNumbers()->item(0, 1)->text(), QString("Ann"));
 
@@ -187,8 +251,9 @@ class TourneyWindowTest : public QObject {
             lobby.SeatButton(3, 2)->click();
             const std::optional<online::TJexClient> holder = requests.ReadClient(2, 3);
             QVERIFY(holder && holder->Nick == "Ann");
-            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Log off"));
+            QCOMPARE(SeatCaption(lobby, 3, 2), T(Row::LogOff));
             QVERIFY(!lobby.SeatButton(1, 1)->isEnabled());
+            SaveShot(lobby, "lobby-seated");
             QVERIFY(window.Tourney().Seat().Seated());
             QCOMPARE(window.Tourney().Seat().TableNumber(), 3);
             // While seated the lobby stays open.
@@ -196,14 +261,14 @@ class TourneyWindowTest : public QObject {
             lobby.close();
             QVERIFY(lobby.isVisible());
             lobby.Refresh();
-            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Log off"));
+            QCOMPARE(SeatCaption(lobby, 3, 2), T(Row::LogOff));
 
             // Leaving frees the seat at the service and closes the link.
             lobby.SeatButton(3, 2)->click();
             const std::optional<online::TJexClient> after = requests.ReadClient(2, 3);
             QVERIFY(after && after->Free());
             QVERIFY(!window.Tourney().Seat().Seated());
-            QCOMPARE(SeatCaption(lobby, 3, 2), QString("Take the place of"));
+            QCOMPARE(SeatCaption(lobby, 3, 2), T(Row::TakeThePlace));
             QVERIFY(lobby.CloseButton()->isEnabled());
             checked = true;
         }));
@@ -221,16 +286,76 @@ class TourneyWindowTest : public QObject {
         window.LeaveTitle();
         QVERIFY(WithLobby(window, [&](TFTour4& lobby) {
             ModalCloser closer;
-            TFormTourTop10 top(&lobby, DialogContext{}, window.Online());
+            DialogContext context;
+            context.settings.Language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
+            TFormTourTop10 top(&lobby, context, window.Online());
             // Every list reads through; the player's own place is shown one way or the other.
             for (int list = 0; list < 3; ++list) {
                 top.ListButton(list)->click();
                 QCOMPARE(top.List(), list);
                 QVERIFY(top.TopTen()->count() >= 0);
-                QVERIFY(!top.OwnPlace()->text().contains("No Connect"));
+                QVERIFY(!top.OwnPlace()->text().contains(T(Row::NoConnection)));
                 QVERIFY(top.Medal()->pixmap().isNull() != top.OwnPlace()->text().isEmpty());
             }
+            top.show();
+            QTest::qWait(50);
+            SaveShot(top, "top-ten");
         }));
+    }
+
+    void aWindowAndThreeRobotsPlayADeal() {
+        TourneyService service(true);
+        QVERIFY(service.gameBase > 0);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        window.show();
+        window.LeaveTitle();
+        QString robotsNote;
+        window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+            QTimer::singleShot(0, &lobby, [&lobby] {
+                lobby.SeatButton(1, 1)->click();
+                lobby.RobotsButton()->click();
+            });
+            // The lobby closes with the first deck; should the robots never come, it closes anyway.
+            QTimer::singleShot(60000, &lobby, [&lobby] { lobby.CloseForMatch(); });
+        };
+        window.Tourney().OpenLobby();
+        window.Tourney().onLobbyShown = nullptr;
+        QCOMPARE(window.CurrentScreen(), WindowScreen::Table);
+        const TGameState& g = window.GameTable().State();
+        QCOMPARE(g.TourneyGame, Byte(1));
+        QCOMPARE(g.TourneySeat, 1);
+        QCOMPARE(g.PlayerSlot, Byte(kTourneySlot));
+        // The seat holders' nicks are the place names: the robots at seats 2..4.
+        QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString("Ann"));
+        for (int place = 1; place <= 3; ++place)
+            QVERIFY2(QString::fromStdString(g.PlaceNames[place]).startsWith("Robot1_"),
+                     g.PlaceNames[place].c_str());
+
+        ModalCloser closer;
+        bool clockRan = false, shot = false;
+        const bool over = WaitFor(
+            [&] {
+                if (g.MoveClockPlace != 0 && g.MoveClock < kMoveClockSeconds) clockRan = true;
+                if (!shot && g.TrickNo == 3 && g.MoveClockPlace != 0) {
+                    SaveShot(window, "server-table");
+                    shot = true;
+                }
+                StepAtServerTable(window);
+                return g.Phase == kPhaseDealOver;
+            },
+            120000);
+        QVERIFY(over);
+        QVERIFY(clockRan);
+        QCOMPARE(g.TricksWon[1] + g.TricksWon[2], g.Contract == 0 ? 0 : 13);
+        QCOMPARE(window.GameTable().RefusedMoves(), 0);
+        // Seat 1 asks the server for the next deal, which arrives for everybody.
+        QVERIFY(WaitFor([&] { return window.TableButton7()->isEnabled(); }, 10000));
+        window.TableButton7()->click();
+        QVERIFY(WaitFor([&] { return g.DealNo == 2 && g.Phase != kPhaseDealOver; }, 20000));
+        window.Tourney().Robots().Stop();
     }
 };
 

@@ -92,7 +92,7 @@ TFTour4::TFTour4(QWidget* parent, const DialogContext& context, OnlineHub& hub, 
     own_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     own_->setSelectionMode(QAbstractItemView::NoSelection);
     own_->setFocusPolicy(Qt::NoFocus);
-    own_->setFixedHeight(6 * own_->verticalHeader()->defaultSectionSize() + 4);
+    own_->setFixedHeight(6 * own_->verticalHeader()->defaultSectionSize() + 2 * own_->frameWidth() + 2);
     side->addWidget(own_);
     side->addStretch();
     robotsButton_ = new QPushButton(context_.Text(Row::PlayWithRobots), this);
@@ -182,7 +182,7 @@ void TFTour4::ShowView(const online::LobbyView& view) {
                                                       : LobbyPhrase(seat.phrase));
             b->setEnabled(seat.enabled);
             // A dimmed seat is another player's: its name stays readable.
-            b->setStyleSheet(seat.dimmed ? "QPushButton { color: #606060; background: #D8D8D8; }"
+            b->setStyleSheet(seat.dimmed ? "QPushButton { color: #505050; background: #D8D8D8; }"
                                          : (seat.phrase == LobbyText::LogOff
                                                 ? "QPushButton { color: #C00000; font-weight: bold; }"
                                                 : QString()));
@@ -194,7 +194,7 @@ void TFTour4::ShowView(const online::LobbyView& view) {
     lamp_->setToolTip(LampBalloon());
     welcome_->setText(view.welcomePhrase == LobbyText::None ? QString::fromStdString(view.welcome)
                                                             : LobbyPhrase(view.welcomePhrase));
-    welcome_->setFont(context_.Font(0, view.welcomeFontSize, true));
+    welcome_->setFont(context_.Font(0, view.welcomeFontSize));
     for (int row = 0; row < 6; ++row) {
         const online::LobbyRow& r = view.own[row];
         const QString value =
