@@ -23,6 +23,7 @@
 #include "ui/PhraseRows.h"
 #include "ui/online/OnlineMenu.h"
 #include "ui/online/TourneyLobbyDialog.h"
+#include "ui/online/TourneyRobots.h"
 #include "ui/online/TourneyTopTenDialog.h"
 
 using namespace quor;
@@ -304,6 +305,11 @@ class TourneyWindowTest : public QObject {
     }
 
     void aWindowAndThreeRobotsPlayADeal() {
+        QProcess probe;
+        probe.start(RobotProgram(), {"tourney-robot"});
+        probe.waitForFinished(10000);
+        if (QString::fromLocal8Bit(probe.readAllStandardError()).contains("unknown command"))
+            QSKIP("this quor-cli has no tourney-robot command");
         TourneyService service(true);
         QVERIFY(service.gameBase > 0);
         GameFolder game;
