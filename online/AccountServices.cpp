@@ -24,7 +24,7 @@ PlayerTotals AccountServices::TourneyEntry() {
     t.name.resize(20, ' ');
     t.deals = static_cast<int>(c.Kon);
     t.score = static_cast<int>(c.Score);
-    t.rating = lobby_->OpeningNumbers().Score >= 0 ? lobby_->OpeningNumbers().Rating : 0.0;
+    t.rating = lobby_->OpeningNumbers().read ? lobby_->OpeningNumbers().Rating : 0.0;
     return t;
 }
 

@@ -100,10 +100,12 @@ struct TJexTable_4 {
     std::array<TJexClient, 4> Seats{};
 };
 
-// A player's tournament numbers; the rating keeps its fraction here.
+// A player's tournament numbers; the rating keeps its fraction here. A
+// score may be negative, so a failed read is told by `read`, not by the score.
 struct TourneyNumbers {
     long long Score = 0, Kon = 0;
     double Rating = 0.0;
+    bool read = false;
 };
 
 } // namespace quor::online

@@ -99,7 +99,7 @@ const LobbyView& TourneyLobby::Open(const TJexUser& account, const std::string& 
     client_.IP = externalAddress.empty() ? "X" : externalAddress;
     opening_ = requests_.ReadTourneyRating(account.Nick);
     // Unread numbers go to the service as zeros, never as the failure mark.
-    if (opening_.Score >= 0) {
+    if (opening_.read) {
         client_.Score = opening_.Score;
         client_.Kon = opening_.Kon;
         client_.Rating = static_cast<long long>(opening_.Rating);
@@ -235,9 +235,9 @@ void TourneyLobby::ReadSeatHolders(int table, int ownSeat) {
 }
 
 std::optional<TourneyResult> TourneyLobby::ReadTourneyResult() {
-    if (opening_.Score < 0) return std::nullopt;
+    if (!opening_.read) return std::nullopt;
     const TourneyNumbers now = requests_.ReadTourneyRating(client_.Nick);
-    if (now.Score < 0) return std::nullopt;
+    if (!now.read) return std::nullopt;
     return TourneyResult{static_cast<int>(now.Score - opening_.Score), now.Rating};
 }
 

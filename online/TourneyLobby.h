@@ -94,7 +94,7 @@ class TourneyLobby {
     int LobbyTable() const { return table_; }
     int LobbySeat() const { return seat_; }
     const TJexClient& TourneyClient() const { return client_; }
-    // The numbers read when the lobby opened; score -1 when they could not be read.
+    // The numbers read when the lobby opened.
     const TourneyNumbers& OpeningNumbers() const { return opening_; }
     const std::string& ServerAddress() const { return serverAddress_; }
     int BasePort() const { return basePort_; }

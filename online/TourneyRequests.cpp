@@ -128,6 +128,7 @@ TourneyNumbers TourneyRequests::ReadTourneyRating(const std::string& nick) {
         n.Score = -1;
         return n;
     }
+    n.read = true;
     n.Score = *score;
     n.Kon = WordInteger(w, 2).value_or(0);
     n.Rating = WordDecimal(w, 3).value_or(0.0);

@@ -46,7 +46,7 @@ class TourneyRequests {
     SeatOutcome SeatRequest(int table, int seat, SeatCan can, const TJexClient& record);
     // Seat `seat`'s holder of `table`; nullopt when the request did not go through.
     std::optional<TJexClient> ReadClient(int seat, int table);
-    // Score -1 when the request failed.
+    // `read` false (and score -1) when the request failed.
     TourneyNumbers ReadTourneyRating(const std::string& nick);
     std::optional<TopList> ReadTourneyTop(TourneyList list);
     long long ReadTourneyPlace(TourneyList list, double value); // -1 on failure

@@ -97,11 +97,17 @@ TEST_F(RequestsFixture, HolderNumbersTopAndPlace) {
     EXPECT_EQ(n.Score, 150);
     EXPECT_EQ(n.Kon, 12);
     EXPECT_DOUBLE_EQ(n.Rating, 25.5);
+    EXPECT_TRUE(n.read);
+    // A score below zero is a score, not a failure.
+    web.Answer("$-1 4 -0.15$");
+    n = requests.ReadTourneyRating("Ann");
+    EXPECT_TRUE(n.read);
+    EXPECT_EQ(n.Score, -1);
     EXPECT_EQ(web.sent.back().body, "readrating58=0&nick=Ann");
     web.Fail();
-    EXPECT_EQ(requests.ReadTourneyRating("Ann").Score, -1);
+    EXPECT_FALSE(requests.ReadTourneyRating("Ann").read);
     web.Answer("no");
-    EXPECT_EQ(requests.ReadTourneyRating("Ann").Score, -1);
+    EXPECT_FALSE(requests.ReadTourneyRating("Ann").read);
 
     web.Answer("$1 Ann Tver Russia W 150*$2 Bob Bath UK M 90*");
     const auto top = requests.ReadTourneyTop(TourneyList::Rating);
