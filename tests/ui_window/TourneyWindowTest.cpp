@@ -325,11 +325,14 @@ class TourneyWindowTest : public QObject {
                 lobby.RobotsButton()->click();
             });
             // The lobby closes with the first deck; should the robots never come, it closes anyway.
-            QTimer::singleShot(60000, &lobby, [&lobby] { lobby.CloseForMatch(); });
+            QTimer::singleShot(60000, &lobby, [&lobby, &robotsNote] {
+                robotsNote = lobby.RobotsNote()->text();
+                lobby.CloseForMatch();
+            });
         };
         window.Tourney().OpenLobby();
         window.Tourney().onLobbyShown = nullptr;
-        QCOMPARE(window.CurrentScreen(), WindowScreen::Table);
+        QVERIFY2(window.CurrentScreen() == WindowScreen::Table, qPrintable(robotsNote));
         const TGameState& g = window.GameTable().State();
         QCOMPARE(g.TourneyGame, Byte(1));
         QCOMPARE(g.TourneySeat, 1);

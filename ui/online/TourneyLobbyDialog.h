@@ -39,6 +39,7 @@ class TFTour4 : public QDialog {
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ResultsButton() const { return results_; }
     QPushButton* RobotsButton() const { return robotsButton_; }
+    QLabel* RobotsNote() const { return robotsNote_; }
     // The lamp's balloon: "Server" over "On" or "Off".
     QString LampBalloon() const;
 

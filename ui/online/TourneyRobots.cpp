@@ -55,8 +55,8 @@ void TourneyRobots::StartNext() {
     process->setProcessChannelMode(QProcess::SeparateChannels);
     const QString nick = QStringLiteral("Robot%1_%2").arg(table_).arg(seat);
     process->start(program_, {"tourney-robot", "--service", QString::fromStdString(service_), "--nick", nick,
-                              "--password", "robot-" + nick, "--create", "--table", QString::number(table_),
-                              "--seat", QString::number(seat)});
+                              "--password", QStringLiteral("robot%1%2").arg(table_).arg(seat), "--create",
+                              "--table", QString::number(table_), "--seat", QString::number(seat)});
     QProcess* started = process.get();
     QObject::connect(started, &QProcess::finished, [this, started](int code, QProcess::ExitStatus status) {
         if ((code != 0 || status != QProcess::NormalExit) && onFailure)
