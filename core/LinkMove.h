@@ -19,6 +19,7 @@ struct LinkMove {
         ServerDeck,   // the tournament server's deck: text
         RelayOnly,    // a step only the host makes, arriving from a client
         Interrupted,  // the other copies are gone: value is Table::Interruption
+        ServerEnded,  // the tournament server ended the match: value is Table::ServerEnd, text the seat
     };
     Kind kind = Kind::Call;
     int value = 0;

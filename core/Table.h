@@ -144,6 +144,16 @@ class Table {
     // Frames from other copies refused so far (malformed, out of turn, illegal).
     int RefusedMoves() const { return refused_; }
 
+    // The tournament server's word that the match is over ("e"), that a player
+    // left ("a") or ran out of time ("T") (seat 1..4), or the link to it broke.
+    enum class ServerEnd : Byte { MatchOver, PlayerLeft, PlayerTimedOut, LinkLost, OwnTimeUp };
+    void ServerTableEnded(ServerEnd how, int seat = 0);
+    // One second of the move clock (TimerTimer). The own clock running out
+    // sends "TOut" and ends the match here.
+    void MoveClockTick();
+    // The seat holders' names at a server table, by server seat; shown at their places.
+    void SetSeatNames(const OneBased<std::string, 4>& namesBySeat);
+
     // The names of the four roles of a direct table (host first), as the
     // seating messages carry them; shown at the places of the roles' seats.
     void SetRoleNames(const OneBased<std::string, 4>& namesByRole);
@@ -192,6 +202,7 @@ class Table {
     // At the host: whether a client's frame may be applied and relayed.
     MoveRefusal CheckClientFrame(const LinkMove& move) const;
     void ApplyInterruption(Interruption cause);
+    void ApplyServerEnd(ServerEnd how, int seat);
     void ShowRoleNames();
     void DrainQueue();
     void ReportFault(const std::string& what);

@@ -220,6 +220,9 @@ void Table::ApplyLinkMove(const LinkMove& move) {
     case LinkMove::Kind::Interrupted:
         ApplyInterruption(static_cast<Interruption>(move.value));
         break;
+    case LinkMove::Kind::ServerEnded:
+        ApplyServerEnd(static_cast<ServerEnd>(move.value), move.senderRole);
+        break;
     }
     if (!applied) ++refused_;
 }

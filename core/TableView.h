@@ -59,6 +59,11 @@ class ITableView : public IThinkingObserver {
     virtual void ShowFault(const std::string& what) = 0;
     // "One of player has interrupted game!": a network table ended because a copy left.
     virtual void ShowInterruptedNotice() {}
+    // The end of a match at a server table that the player is told of:
+    // another player left or ran out of time (with that place's name), this
+    // copy's own time ran out, or the link to the server broke.
+    enum class ServerNotice { PlayerLeft, PlayerTimedOut, OwnTimeUp, LostConnection };
+    virtual void ShowServerNotice(ServerNotice /*which*/, const std::string& /*placeName*/) {}
 };
 
 inline constexpr int kTabletClear = -1000000;

@@ -16,6 +16,23 @@ PlayerTotals AccountServices::AccountTotals() {
     return t;
 }
 
+PlayerTotals AccountServices::TourneyEntry() {
+    if (lobby_ == nullptr) return {};
+    const TJexClient& c = lobby_->TourneyClient();
+    PlayerTotals t;
+    t.name = Utf8ToCp1251Lossy(c.Nick);
+    t.name.resize(20, ' ');
+    t.deals = static_cast<int>(c.Kon);
+    t.score = static_cast<int>(c.Score);
+    t.rating = lobby_->OpeningNumbers().read ? lobby_->OpeningNumbers().Rating : 0.0;
+    return t;
+}
+
+std::optional<TourneyResult> AccountServices::ReadTourneyResult() {
+    if (lobby_ == nullptr) return std::nullopt;
+    return lobby_->ReadTourneyResult();
+}
+
 bool AccountServices::SettleRatingSeries(int balance, int newTotal) {
     worldResult_.reset();
     settledTotal_ = newTotal;

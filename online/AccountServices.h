@@ -8,6 +8,7 @@
 
 #include "core/SeriesServices.h"
 #include "online/AccountSession.h"
+#include "online/TourneyLobby.h"
 
 namespace quor::online {
 
@@ -17,16 +18,19 @@ class AccountServices : public IOnlineServices {
         : session_(session), prompts_(prompts) {}
 
     PlayerTotals AccountTotals() override;
-    PlayerTotals TourneyEntry() override { return {}; }
+    // The tournament player as the lobby read it; empty without a lobby.
+    PlayerTotals TourneyEntry() override;
     int AccountCycleDeals() override { return static_cast<int>(session_.Game().KonL); }
     double AccountRating() override { return session_.Game().Rating; }
     bool SettleRatingSeries(int balance, int newTotal) override;
     void ShowWorldResultAward() override;
     void SendResults12(const TGameState& g, const SeriesSummary& s) override;
     void SendDealStatistics(const TGameState& g) override;
-    // The tournament's own seams answer these; a series here never reaches them.
-    std::optional<TourneyResult> ReadTourneyResult() override { return std::nullopt; }
+    std::optional<TourneyResult> ReadTourneyResult() override;
+    // The window opens its lobby itself.
     void OpenTournamentWindow() override {}
+    // The lobby whose player sits at a server table; null when none.
+    void SetTourneyLobby(TourneyLobby* lobby) { lobby_ = lobby; }
 
     // The world result of the last completed cycle (nullopt: none, or given up).
     const std::optional<WorldResult>& LastWorldResult() const { return worldResult_; }
@@ -37,6 +41,7 @@ class AccountServices : public IOnlineServices {
   private:
     AccountSession& session_;
     IOnlinePrompts& prompts_;
+    TourneyLobby* lobby_ = nullptr;
     std::optional<WorldResult> worldResult_;
     int settledTotal_ = 0;
     bool closedCycle_ = false;

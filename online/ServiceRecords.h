@@ -69,4 +69,43 @@ struct TJexStat {
     std::string StatZ;
 };
 
+// A holder of a tournament seat. The lobby's own record travels in the seat
+// request; a seat is free when its nick is "X".
+struct TJexClient {
+    std::string Nick = "X";
+    long long Score = 0, Kon = 0, Rating = 0;
+    std::string Country = "X", City = "X";
+    std::string Sex = "M";
+    std::string IP = "X";
+    bool Free() const { return Nick == "X"; }
+    bool operator==(const TJexClient&) const = default;
+};
+
+// The record that frees a seat: "X" everywhere, numbers 0, and the sex "X"
+// (leaving, server off) or "M" (after a connection error).
+inline TJexClient EmptyClient(const char* sex = "X") {
+    TJexClient c;
+    c.Sex = sex;
+    return c;
+}
+
+// A table of the tournament with its four seats; the game server of table n
+// listens on Port - 1 + n.
+struct TJexTable_4 {
+    std::string IP = "0.0.0.0";
+    long long Port = 0;
+    std::string Free = "X";
+    long long R1 = 0;
+    std::string R2 = "X";
+    std::array<TJexClient, 4> Seats{};
+};
+
+// A player's tournament numbers; the rating keeps its fraction here. A
+// score may be negative, so a failed read is told by `read`, not by the score.
+struct TourneyNumbers {
+    long long Score = 0, Kon = 0;
+    double Rating = 0.0;
+    bool read = false;
+};
+
 } // namespace quor::online

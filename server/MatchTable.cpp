@@ -131,7 +131,9 @@ void MatchTable::Frame(int seat, const std::string& received) {
     } else if (kind == 'h') {
         if (!referee_->Apply(seat, frame)) {
             ++refused_;
-            Log("refused " + frame.substr(0, 6) + " from seat " + std::to_string(seat));
+            Log("refused " + frame.substr(0, 6) + " from seat " + std::to_string(seat) + " (phase " +
+                std::to_string(referee_->State().Phase) + ", seat " + std::to_string(referee_->SeatToMove()) +
+                " to move)");
             return;
         }
         SendToOthers(seat, frame);

@@ -15,7 +15,7 @@ std::string DefaultDataDir() {
 
 std::string UsageText() {
     return "usage: quor-service [--listen ADDR] [--port P] [--game-port-base B] [--data DIR] [--db URL]\n"
-           "                    [--public-url URL] [--rate-limit N] [--quiet]\n"
+           "                    [--public-url URL] [--rate-limit N] [--move-seconds S] [--quiet]\n"
            "       quor-service admin [--data DIR] [--db URL] COMMAND\n"
            "  commands: pause chat|lists on|off; welcome TEXT; server on|off; news N; user NICK delete; "
            "stats\n";
@@ -84,6 +84,15 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.rateLimit = *n;
+        } else if (a == "--move-seconds") {
+            const auto v = value(a);
+            if (!v) return std::nullopt;
+            const auto n = ParseInteger(*v);
+            if (!n || *n < 1 || *n > 3600) {
+                error = "--move-seconds needs a number of seconds from 1 to 3600";
+                return std::nullopt;
+            }
+            o.moveSeconds = static_cast<int>(*n);
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (o.admin && (o.adminWords.size() > 0 || !a.starts_with("--"))) {

@@ -16,6 +16,7 @@ struct ServiceOptions {
     std::string publicUrl; // the address players reach; the game servers' host comes from it
     bool quiet = false;
     double rateLimit = 100; // requests per second per address, 0 off
+    int moveSeconds = 30;   // the game server's clock for each move
     // admin: the words after "admin"
     bool admin = false;
     std::vector<std::string> adminWords;

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
         std::cerr << "quor-service: cannot listen on " << options->listen << ":" << options->port << "\n";
         return 1;
     }
-    GameServer games(store, options->quiet);
+    MatchClock clock;
+    clock.moveMilliseconds = options->moveSeconds * 1000;
+    GameServer games(store, options->quiet, clock);
     if (options->gamePortBase > 0 &&
         !games.Listen(QString::fromStdString(options->listen), options->gamePortBase, error)) {
         std::cerr << "quor-service: " << error << "\n";

@@ -79,13 +79,16 @@ TForm1::TForm1(std::filesystem::path gameFolder, std::optional<std::uint64_t> se
                 QApplication::restoreOverrideCursor();
         }});
 
+    onlineSeams_ = std::make_unique<WindowOnlineServices>(online_->Services());
     ScreenHost& host = *this;
     menu_ = std::make_unique<MenuScreen>(host);
     tableScreen_ = std::make_unique<TableScreen>(host);
     tableScreen_->SetCardSpeaker([this](CardCode card) { SpeakCard(card); });
-    table_ = std::make_unique<Table>(
-        TableSeams{*tableScreen_, link_, computer_, records_, online_->Services()}, seed);
+    table_ =
+        std::make_unique<Table>(TableSeams{*tableScreen_, link_, computer_, records_, *onlineSeams_}, seed);
     net_ = std::make_unique<NetTable>(*table_, link_);
+    tourney_ = std::make_unique<TourneyWindow>(host, *table_, link_, *tableScreen_);
+    onlineSeams_->openTournamentWindow = [this] { tourney_->SeriesEnded(); };
     net_->onChat = [this](int role, const std::string& text, bool fromOther) {
         tableScreen_->Chat().AddLine(role, text, fromOther);
     };
@@ -241,6 +244,11 @@ void TForm1::ShowMenu(bool rebuild) {
     menu_->Show();
 }
 
+void TForm1::ReturnToMenu() {
+    ShowMenu(true);
+    tourney_->BackAtMenu();
+}
+
 void TForm1::RefreshMenu() {
     if (screen_ == Screen::Menu) ShowMenu(false);
 }
@@ -352,6 +360,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
         table_->CloseDuringSeries();
     }
+    tourney_->Robots().Stop();
     sound_->CloseMusic();
     SaveSettingsOrWarn();
     event->accept();

@@ -29,6 +29,8 @@
 #include "ui/net/NetTable.h"
 #include "ui/net/SwitchableLink.h"
 #include "ui/online/OnlineHub.h"
+#include "ui/online/TourneyWindow.h"
+#include "ui/online/WindowOnlineServices.h"
 #include "ui/screens/ButtonFaces.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/OptionsScreen.h"
@@ -61,6 +63,7 @@ class TForm1 : public QWidget, private ScreenHost {
     OnlineHub& Online() override { return *online_; }
     MenuScreen& Menu() { return *menu_; }
     NetTable& Network() override { return *net_; }
+    TourneyWindow& Tourney() override { return *tourney_; }
     // Leaves the title as a key or a click does.
     void LeaveTitle();
     // A roster entry (1..5) or "New Player" (6): the welcome dialog, then the first deal.
@@ -86,6 +89,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void OpenHelp();
     QPushButton* TableButton7() const { return tableScreen_->Button7(); }
     QPushButton* TableButton8() const { return tableScreen_->Button8(); }
+    QPushButton* TourneyPanelButton() const { return tableScreen_->Tourney().Button(); }
     ChatArea& Chat() { return tableScreen_->Chat(); }
     const TableScene& Scene() const { return tableScreen_->Scene(); }
     // The client area painted at a device pixel ratio, whatever the screen's:
@@ -162,7 +166,7 @@ class TForm1 : public QWidget, private ScreenHost {
     void HoldGame(bool hold) override { waiting_ += hold ? 1 : -1; }
     bool GameHeld() const override { return waiting_ > 0; }
     void EnterTable() override;
-    void ReturnToMenu() override { ShowMenu(true); }
+    void ReturnToMenu() override;
     void SetMusicPlaying(bool playing) override;
     void SetTickInterval(int milliseconds) override;
     void TableControlsChanged(const TTableControls& controls) override;
@@ -183,6 +187,7 @@ class TForm1 : public QWidget, private ScreenHost {
     LeveledPlayers computer_;
     SwitchableLink link_;
     std::unique_ptr<OnlineHub> online_;
+    std::unique_ptr<WindowOnlineServices> onlineSeams_;
     void StartOnline();
     Screen screen_ = Screen::Title;
     int tick_ = 0;
@@ -202,6 +207,8 @@ class TForm1 : public QWidget, private ScreenHost {
     std::unique_ptr<Table> table_;
     // The sockets of a network table; they go before the table they feed.
     std::unique_ptr<NetTable> net_;
+    // The tournament seat's link and robots; they go before the table too.
+    std::unique_ptr<TourneyWindow> tourney_;
     QMenu* popup_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* changeNameAction_ = nullptr;

@@ -223,4 +223,41 @@ inline constexpr RowKey LocalGamesWithPcHeading = RowB(561);
 inline constexpr RowKey NetGamesHeading = RowB(562);
 inline constexpr RowKey NickForLike = RowB(563);
 
+// The online tournament: the lobby, the server table and the top ten.
+inline constexpr RowKey PlayerWord = RowB(57);
+inline constexpr RowKey LostConnectionWithServer = RowB(56);
+inline constexpr RowKey InterruptedTheGame = RowB(58);
+inline constexpr RowKey TimeIsUp = RowB(59);
+inline constexpr RowKey YouWon = RowB(60);
+inline constexpr RowKey YouLose = RowB(61);
+inline constexpr RowKey YourTimeIsUp = RowB(62);
+inline constexpr RowKey NickLabel = RowB(139);
+inline constexpr RowKey CityLabel = RowB(141);
+inline constexpr RowKey CountryLabel = RowB(142);
+inline constexpr RowKey ServerOff = RowB(153);
+inline constexpr RowKey TableWord = RowB(160);
+inline constexpr RowKey LogInToYourAccount = RowB(161);
+inline constexpr RowKey TourneyCaption = RowB(162);
+inline constexpr RowKey TourneyHeading = RowB(163);
+inline constexpr RowKey Refresh = RowB(164);
+inline constexpr RowKey MyResults = RowB(165);
+inline constexpr RowKey ServerWord = RowB(166);
+inline constexpr RowKey ServerOn = RowB(167);
+inline constexpr RowKey ServerOffShort = RowB(168);
+inline constexpr RowKey YourScore = RowB(169);
+inline constexpr RowKey YourPlace = RowB(170);
+inline constexpr RowKey GameCount = RowB(171);
+inline constexpr RowKey LogOff = RowB(172);
+inline constexpr RowKey TakeThePlace = RowB(173);
+inline constexpr RowKey FreeSeat = RowB(174);
+inline constexpr RowKey Rules = RowB(175);
+inline constexpr RowKey NoOptions = RowB(176);
+inline constexpr RowKey SameAddressAtTable = RowB(177);
+inline constexpr RowKey ServerConnectionError = RowB(178);
+inline constexpr RowKey OnlineTopTen = RowB(179);
+inline constexpr RowKey PlayWithRobots = RowB(500);
+inline constexpr RowKey RobotsCannotStart = RowB(501);
+inline constexpr RowKey RobotsTakeSeatFirst = RowB(502);
+inline constexpr RowKey RobotsStarted = RowB(503);
+
 } // namespace quor::Row

@@ -61,6 +61,7 @@ void ServerTableLink::Message(const std::string& message) {
             dropped_ += ServerTableReceiveFrames(*table_, message);
         else
             ++dropped_;
+        if (message[0] == 'b' && table_ != nullptr && onDeck) onDeck();
         return;
     case 's':
         if (const std::optional<ChatNews> chat = ParseServerChat(message)) {

@@ -38,6 +38,7 @@ class ServerTableLink : public QObject, public ITableLink {
     std::function<void(int seat)> onPlayerLeft; // "a"
     std::function<void(int seat)> onTimedOut;   // "T"
     std::function<void()> onLost;               // the link broke before the match was finished
+    std::function<void()> onDeck;               // a deck from the server was handed to the table
 
     void SendToTable(const std::string&) override {}
     void RelayFrom(int, const std::string&) override {}

@@ -86,6 +86,9 @@ class RecordingView : public ITableView {
     void ShowReadError(const std::string& path) override { events.push_back("read error " + path); }
     void ShowFault(const std::string& what) override { faults.push_back(what); }
     void ShowInterruptedNotice() override { events.push_back("interrupted notice"); }
+    void ShowServerNotice(ServerNotice which, const std::string& name) override {
+        events.push_back("server notice " + std::to_string(static_cast<int>(which)) + " " + name);
+    }
     void ThinkingStarted() override {}
     void ThinkingProgress(int) override {}
     void ThinkingFinished() override {}
@@ -196,7 +199,8 @@ class ScriptedOnline : public IOnlineServices {
     void SendDealStatistics(const TGameState&) override {}
     std::optional<TourneyResult> tourneyResult;
     std::optional<TourneyResult> ReadTourneyResult() override { return tourneyResult; }
-    void OpenTournamentWindow() override {}
+    int tournamentWindowOpened = 0;
+    void OpenTournamentWindow() override { ++tournamentWindowOpened; }
 };
 
 // A table with its doubles.

@@ -6,6 +6,7 @@
 #include "tools/cli/JsonIo.h"
 #ifdef QUOR_CLI_ONLINE
 #include "tools/cli/online/RatedSeriesCommand.h"
+#include "tools/cli/online/TourneyRobotCommand.h"
 #endif
 
 namespace quor::cli {
@@ -29,6 +30,7 @@ int Run(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
 #endif
 #ifdef QUOR_CLI_ONLINE
         {"rated-series", RunRatedSeries},
+        {"tourney-robot", RunTourneyRobot},
 #endif
     };
     if (args.empty()) {

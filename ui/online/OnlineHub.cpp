@@ -46,6 +46,27 @@ OnlineHub::OnlineHub(std::filesystem::path gameFolder, const TSettings& settings
 
 OnlineHub::~OnlineHub() = default;
 
+online::TourneyRequests& OnlineHub::TourneyService() {
+    if (!tourneyRequests_) tourneyRequests_ = std::make_unique<TourneyRequests>(web_, client_->Addresses());
+    return *tourneyRequests_;
+}
+
+online::TourneyLobby& OnlineHub::Lobby() {
+    if (!lobby_) {
+        lobby_ = std::make_unique<TourneyLobby>(TourneyService());
+        services_->SetTourneyLobby(lobby_.get());
+    }
+    return *lobby_;
+}
+
+std::string OnlineHub::ServiceBase() const {
+    std::string base = client_->Addresses().tourney;
+    const std::string suffix = "/tourney";
+    if (base.size() >= suffix.size() && base.compare(base.size() - suffix.size(), suffix.size(), suffix) == 0)
+        base.resize(base.size() - suffix.size());
+    return base;
+}
+
 QString OnlineHub::Text(OnlineText text) const {
     switch (text) {
     case OnlineText::AccountCreated:

@@ -12,6 +12,8 @@
 #include "online/ChatAndNews.h"
 #include "online/QtWebClient.h"
 #include "online/ServiceConfiguration.h"
+#include "online/TourneyLobby.h"
+#include "online/TourneyRequests.h"
 #include "storage/Settings.h"
 #include "ui/Phrases.h"
 #include "ui/online/WorldLines.h"
@@ -49,6 +51,12 @@ class OnlineHub {
     online::IOnlinePrompts& Prompts() { return *prompts_; }
     online::QtWebClient& Web() { return web_; }
     const online::ServiceConfiguration& Configuration() const { return configuration_; }
+    // The tournament's requests and its lobby, made with the addresses in force when first asked;
+    // the lobby lives as long as the window, because the series at its table outlasts its dialog.
+    online::TourneyRequests& TourneyService();
+    online::TourneyLobby& Lobby();
+    // The service's base address ("http://host:port"), as the tournament's address names it.
+    std::string ServiceBase() const;
     // The folder of the credentials, news and chat files: the game folder's parent.
     const std::filesystem::path& SharedFolder() const { return sharedFolder_; }
     QString Text(RowKey row) const { return hooks_.text ? hooks_.text(row) : QString(); }
@@ -70,6 +78,8 @@ class OnlineHub {
     std::unique_ptr<online::OnlineNotices> notices_;
     online::ServiceConfiguration configuration_;
     TournamentTopSource tournamentTop_;
+    std::unique_ptr<online::TourneyRequests> tourneyRequests_;
+    std::unique_ptr<online::TourneyLobby> lobby_;
 };
 
 } // namespace quor

@@ -13,6 +13,7 @@
 #include "ui/online/AccountDialog.h"
 #include "ui/online/ChatDialog.h"
 #include "ui/online/OnlineHub.h"
+#include "ui/online/TourneyWindow.h"
 #include "ui/online/WorldTopTenDialog.h"
 
 namespace quor {
@@ -70,6 +71,10 @@ OnlineMenu::OnlineMenu(ScreenHost& host) : host_(host) {
     panel_->setScaledContents(true);
     panel_->setPixmap(QPixmap::fromImage(host_.Picture("png", "GPolkaNw")));
     panel_->hide();
+    tourney_ = pictureButton("ImTR", "GTourOn");
+    QObject::connect(tourney_, &QPushButton::clicked, [this] {
+        if (host_.CurrentScreen() == WindowScreen::Menu) host_.Tourney().OpenLobby();
+    });
     newsNotice_ = pictureButton("ImNews", "GNews072");
     QObject::connect(newsNotice_, &QPushButton::clicked, [this] { OpenNews(); });
     chatNotice_ = pictureButton("RxGIFAnChat", "GChat072");
@@ -108,6 +113,10 @@ void OnlineMenu::Show() {
     world_->setIconSize(QSize(small - 6, small - 6));
     world_->setToolTip(host_.Text(RowB(179)));
     world_->show();
+    tourney_->setGeometry(g.MapX(470, 34), g.MapY(463, 34), small, small);
+    tourney_->setIconSize(QSize(small - 6, small - 6));
+    tourney_->setToolTip(host_.Text(RowB(162)));
+    tourney_->show();
     PlaceNotices();
     shown_ = true;
     ShowNotices();
@@ -212,6 +221,7 @@ void OnlineMenu::Hide() {
     picture_->hide();
     chat_->hide();
     world_->hide();
+    tourney_->hide();
     newsNotice_->hide();
     chatNotice_->hide();
     panel_->hide();

@@ -24,6 +24,8 @@ class OnlineMenu {
     QPushButton* ChatButton() const { return chat_; }
     // The world shortcut: the world top ten, or the notice of paused lists.
     QPushButton* WorldButton() const { return world_; }
+    // ImTR: the tournament's lobby.
+    QPushButton* TourneyButton() const { return tourney_; }
     QPushButton* NewsNotice() const { return newsNotice_; }
     QPushButton* ChatNotice() const { return chatNotice_; }
     // Below a window scale of 1.6 the notices are the animated sirens; above
@@ -64,6 +66,7 @@ class OnlineMenu {
     QPushButton* chat_ = nullptr;
     QPushButton* world_ = nullptr;
     WorldWindowMemory worldMemory_;
+    QPushButton* tourney_ = nullptr;
     QPushButton* newsNotice_ = nullptr;
     QPushButton* chatNotice_ = nullptr;
     QLabel* panel_ = nullptr;

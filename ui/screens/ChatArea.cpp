@@ -1,4 +1,6 @@
 #include "ui/screens/ChatArea.h"
+#include "core/Table.h"
+#include "ui/online/TourneyWindow.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -120,7 +122,10 @@ void ChatArea::Send() {
     const QString text = input_->text();
     if (text.isEmpty() || !input_->isEnabled()) return;
     // The sockets show the own line back through the window.
-    host_.Network().SendChat(text.toStdString());
+    if (host_.GameTable().State().IsTournamentTable())
+        host_.Tourney().Seat().SendChat(text.toStdString());
+    else
+        host_.Network().SendChat(text.toStdString());
     input_->clear();
 }
 

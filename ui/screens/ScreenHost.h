@@ -24,6 +24,7 @@ class DealDialogs;
 class GameFolderRecords;
 class OnlineHub;
 class NetTable;
+class TourneyWindow;
 class Table;
 struct TTableControls;
 
@@ -45,6 +46,8 @@ class ScreenHost {
     virtual OnlineHub& Online() = 0;
     // The sockets of a network table, idle at a local one.
     virtual NetTable& Network() = 0;
+    // The online tournament: its lobby and the seat at a server's table.
+    virtual TourneyWindow& Tourney() = 0;
     virtual QString Text(RowKey row) const = 0;
     // A picture of the own set, decoded once and kept.
     virtual QImage Picture(const QString& type, const QString& name) = 0;

@@ -36,7 +36,7 @@ constexpr int kFrameMillis = 10;
 TableScreen::TableScreen(ScreenHost& host)
     : host_(host),
       scene_(cards_, [&host](const QString& type, const QString& name) { return host.Picture(type, name); }),
-      chat_(host) {
+      chat_(host), tourney_(host, scene_) {
     for (QPushButton** made : {&button7_, &button8_}) {
         auto* b = new TJexCardsButton(&Frame());
         b->SetNata(host_.Settings().NewButtons);
@@ -91,6 +91,7 @@ SceneTexts TableScreen::TableTexts() const {
 void TableScreen::Paint(QPainter& p) {
     CheckSelection();
     scene_.Paint(p, host_.GameTable().State(), Deck(), TableTexts());
+    tourney_.PaintClock(p);
     chat_.Paint(p);
 }
 
@@ -129,6 +130,7 @@ void TableScreen::PlaceButtons() {
         b->setFont(decor);
     }
     chat_.Place();
+    tourney_.Place();
     QFont bold = decor;
     bold.setBold(true);
     button8_->setFont(bold);
@@ -143,6 +145,7 @@ void TableScreen::HideTable() {
     host_.SetTickInterval(20);
     button7_->hide();
     button8_->hide();
+    tourney_.Hide();
     chat_.Hide();
     scene_.Reset();
     Frame().update();
@@ -157,6 +160,14 @@ void TableScreen::ShowInterruptedNotice() {
     QMessageBox::critical(&Frame(), host_.Text(Row::GameName),
                           host_.Text(Row::OnePlayer) + " " + host_.Text(Row::HasInterruptedGame) + "\n" +
                               host_.Text(Row::PressOkForMenu));
+}
+
+void TableScreen::ShowServerNotice(ServerNotice which, const std::string& placeName) {
+    tourney_.ShowNotice(which, placeName);
+}
+
+void TableScreen::DrawMoveClocks() {
+    for (int place = 1; place <= 4; ++place) Frame().update(tourney_.ClockArea(place));
 }
 
 void TableScreen::ControlsChanged() {
@@ -194,6 +205,7 @@ void TableScreen::ApplyControls() {
         button->setEnabled(state->enabled);
         button->setVisible(shown && state->visible);
     }
+    tourney_.Apply(c, shown);
     if (shown && c.ChatShown) {
         if (!chat_.Shown()) chat_.Show(false);
         chat_.SetInputEnabled(c.ChatInputEnabled);

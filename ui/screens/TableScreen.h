@@ -15,6 +15,7 @@
 #include "ui/modules/CardPictures.h"
 #include "ui/screens/ChatArea.h"
 #include "ui/screens/ScreenHost.h"
+#include "ui/screens/TourneyPanel.h"
 #include "ui/table/CardPainter.h"
 #include "ui/table/TableScene.h"
 
@@ -81,7 +82,7 @@ class TableScreen : public ITableView {
     void DrawTableCard(int place, CardCode card) override;
     void ClearTableCentre() override;
     void ShowWaitingForHost(int place) override;
-    void DrawMoveClocks() override {}
+    void DrawMoveClocks() override;
     void FlyCard(int place, int fromSlot, bool openHand, CardCode card) override;
     void FlyTrickToWinner() override;
     void PlaySound(std::string_view name, bool wait) override;
@@ -101,8 +102,10 @@ class TableScreen : public ITableView {
     void ThinkingFinished() override;
     void ThirdHandRuleApplied() override;
     void ShowInterruptedNotice() override;
+    void ShowServerNotice(ServerNotice which, const std::string& placeName) override;
 
     ChatArea& Chat() { return chat_; }
+    TourneyPanel& Tourney() { return tourney_; }
 
   private:
     // Runs the event loop for a while without user input: the window paints,
@@ -141,6 +144,7 @@ class TableScreen : public ITableView {
     QWidget* balloon_ = nullptr;
     std::function<void(CardCode)> cardSpeaker_;
     ChatArea chat_;
+    TourneyPanel tourney_;
 };
 
 } // namespace quor

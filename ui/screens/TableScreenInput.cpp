@@ -134,6 +134,7 @@ void TableScreen::MouseMoved(QPoint pos) {
     } else if (!host_.GameHeld()) {
         SetTableCursor("CURARROW");
     }
+    if (host_.CurrentScreen() == WindowScreen::Table) tourney_.ShowPlateHint(pos);
     if (host_.CurrentScreen() == WindowScreen::Table && scene_.State().DealPanel &&
         scene_.DealPanelArea().contains(pos)) {
         if (!balloon_) ShowDealBalloon();

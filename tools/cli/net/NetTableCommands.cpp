@@ -24,6 +24,7 @@
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
+#include "tools/cli/net/HeadlessLoop.h"
 
 namespace quor::cli {
 namespace {
@@ -34,25 +35,6 @@ constexpr int kJoinMilliseconds = 30000;
 constexpr int kStallMilliseconds = 120000;
 // At the end of the series the host lets its clients leave first.
 constexpr int kClientsLeaveMilliseconds = 5000;
-
-void EnsureApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "quor-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-// Runs the event loop, calling step between events, until it returns true or the time is up.
-bool RunUntil(const std::function<bool()>& step, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!step()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
 
 quint16 ParsePort(const std::string& text) {
     return static_cast<quint16>(ParseCount(text, "--port", 1, 65535));
@@ -74,29 +56,6 @@ int SeatOfRole(int role) {
     return kSeat[role];
 }
 
-// Notes when the table last moved, to tell a stalled peer from a slow one.
-class StallWatch {
-  public:
-    explicit StallWatch(const Table& table) : table_(table) { clock_.start(); }
-    bool Stalled() {
-        const TGameState& g = table_.State();
-        int cards = 0;
-        for (int p = 1; p <= 4; ++p) cards += g.CardsLeft[p];
-        const long long mark = ((static_cast<long long>(g.SeriesDeals) * 64 + g.Phase) * 64 + cards) * 64 +
-                               g.LastCalls[1] + g.LastCalls[2] * 3 + g.LastCalls[3] * 7 + g.LastCalls[4] * 11;
-        if (mark != mark_) {
-            mark_ = mark;
-            clock_.restart();
-        }
-        return clock_.elapsed() > kStallMilliseconds;
-    }
-
-  private:
-    const Table& table_;
-    QElapsedTimer clock_;
-    long long mark_ = -1;
-};
-
 struct Outcome {
     bool ok = false;
     std::string failure;
@@ -116,12 +75,6 @@ Json Report(const Table& table, int role, const RoleNames& names, int dropped, c
                 {"names", nameList},
                 {"frames_dropped", dropped + table.RefusedMoves()},
                 {"chat", chat}};
-}
-
-// One step of a headless copy: the buttons it waits for, or the driver's
-// tick while the driver timer runs, as in the window.
-void Step(Table& table) {
-    if (!PressAwaitedButton(table) && table.Controls().Timer1Enabled) table.Timer1Timer();
 }
 
 struct HostOptions {
@@ -241,7 +194,7 @@ int RunNetHost(const Args& args, std::istream&, std::ostream& out, std::ostream&
     table.StartSeries(SeriesStart{TableKind::Host, kNewPlayerSlot, o.name, 1, o.clients, true});
     table.SetRoleNames(DisplayNames(link.Names()));
     const TGameState& g = table.State();
-    StallWatch watch(table);
+    StallWatch watch(table, kStallMilliseconds);
     Outcome outcome;
     RunUntil(
         [&] {
@@ -315,7 +268,7 @@ int RunNetJoin(const Args& args, std::istream&, std::ostream& out, std::ostream&
         return 1;
     }
     const TGameState& g = table.State();
-    StallWatch watch(table);
+    StallWatch watch(table, kStallMilliseconds);
     Outcome outcome;
     RunUntil(
         [&] {
