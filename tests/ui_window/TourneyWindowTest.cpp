@@ -2,6 +2,7 @@
 // states, taking and leaving, closing refused while seated, the server off),
 // the top ten, and a window that plays a deal at a server table with robots.
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include "ui/online/TourneyLobbyDialog.h"
 #include "ui/online/TourneyRobots.h"
 #include "ui/online/TourneyTopTenDialog.h"
+#include "ui/online/WorldThemedDialog.h"
 
 using namespace quor;
 using quor::testing::ModalCloser;
@@ -82,9 +84,10 @@ online::TJexUser Profile(const std::string& nick) {
 struct GameFolder {
     QTemporaryDir dir;
     std::filesystem::path folder;
-    GameFolder() : folder(dir.path().toStdString() + "/game") {
+    explicit GameFolder(bool themedDialogs = false) : folder(dir.path().toStdString() + "/game") {
         WriteInitialFiles(folder);
         TSettings quick = DefaultSettings();
+        quick.DialogTheme = themedDialogs;
         quick.SoundOn = quick.MusicOn = false;
         quick.AnimateCards = false;
         // The pictures to look at may be taken in another language.
@@ -302,6 +305,32 @@ class TourneyWindowTest : public QObject {
             QTest::qWait(50);
             SaveShot(top, "top-ten");
         }));
+    }
+
+    // With themed dialogs "My results" shows the world window on its tournament
+    // page, filled from the tournament service's own lists.
+    void themedMyResultsOpenTheWorldWindowsTournamentPage() {
+        TourneyService service(true);
+        GameFolder game(true);
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Bea"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        window.show();
+        window.LeaveTitle();
+        std::vector<WorldPage> pages;
+        QString status;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* world = qobject_cast<TFormWorldTheme*>(QApplication::activeModalWidget())) {
+                pages.push_back(world->Page());
+                status = world->Content().status;
+                world->accept();
+            }
+        });
+        poll.start(20);
+        QVERIFY(WithLobby(window, [&](TFTour4& lobby) { lobby.ResultsButton()->click(); }));
+        QCOMPARE(pages, std::vector<WorldPage>{WorldPage::Tournament});
+        QVERIFY2(status.isEmpty(), qPrintable(status));
     }
 
     void aWindowAndThreeRobotsPlayADeal() {

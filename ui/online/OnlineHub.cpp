@@ -1,5 +1,7 @@
 #include "ui/online/OnlineHub.h"
 
+#include <algorithm>
+
 namespace quor {
 
 using namespace online;
@@ -39,6 +41,22 @@ OnlineHub::OnlineHub(std::filesystem::path gameFolder, const TSettings& settings
     prompts_ = std::make_unique<WindowPrompts>(*this);
     services_ = std::make_unique<AccountServices>(*session_, *prompts_);
     notices_ = std::make_unique<OnlineNotices>(*client_, sharedFolder_);
+    // The themed world window's tournament page reads the tournament's own lists.
+    tournamentTop_ = [this](int list) -> std::optional<std::vector<WorldLine>> {
+        static constexpr online::TourneyList kLists[kTournamentListCount] = {
+            online::TourneyList::Score, online::TourneyList::Rating, online::TourneyList::Games};
+        const auto top =
+            TourneyService().ReadTourneyTop(kLists[std::clamp(list, 0, kTournamentListCount - 1)]);
+        if (!top) return std::nullopt;
+        std::vector<WorldLine> lines;
+        for (const online::TJexRecord& e : *top) {
+            if (e.Empty()) continue;
+            lines.push_back({QString::number(e.Place) + ".", e.Country, QString::fromStdString(e.R07),
+                             QString::fromStdString(e.Nick), QString::fromStdString(e.City),
+                             QString::number(e.Score)});
+        }
+        return lines;
+    };
     web_.SetActivityObserver([this](bool busy) {
         if (hooks_.busy) hooks_.busy(busy);
     });

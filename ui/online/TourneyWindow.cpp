@@ -20,11 +20,18 @@ TourneyWindow::TourneyWindow(ScreenHost& host, Table& table, SwitchableLink& lin
 
 void TourneyWindow::OpenLobby() {
     if (lobby_ != nullptr || host_.CurrentScreen() == WindowScreen::Table) return;
-    OpenTourneyLobby(&host_.Frame(), host_.RecordDialogs(), host_.Online(), table_, robots_,
-                     [this](TFTour4& lobby) {
-                         lobby_ = &lobby;
-                         if (onLobbyShown) onLobbyShown(lobby);
-                     });
+    OpenTourneyLobby(
+        &host_.Frame(), host_.RecordDialogs(), host_.Online(), table_, robots_, [this](TFTour4& lobby) {
+            lobby_ = &lobby;
+            // Themed dialogs show the tournament lists as a page of the world window.
+            if (host_.Settings().DialogTheme)
+                lobby.onMyResults = [this, &lobby] {
+                    OpenWorldTopTen(&lobby, host_.RecordDialogs(), host_.Online(), host_.Settings(),
+                                    worldMemory_, WorldOpening::TournamentResults,
+                                    [this] { host_.SaveSettingsNow(); });
+                };
+            if (onLobbyShown) onLobbyShown(lobby);
+        });
     lobby_ = nullptr;
 }
 

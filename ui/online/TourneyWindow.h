@@ -4,6 +4,7 @@
 // player, the seat holders read at the first deal, and the lobby opened again
 // when the match is over.
 
+#include "ui/online/WorldTopTenDialog.h"
 #include <functional>
 
 #include "ui/net/TourneyTable.h"
@@ -40,6 +41,7 @@ class TourneyWindow {
     TourneyTable table_;
     TourneyRobots robots_;
     TFTour4* lobby_ = nullptr;
+    WorldWindowMemory worldMemory_; // the themed window's last tournament list
 };
 
 } // namespace quor
