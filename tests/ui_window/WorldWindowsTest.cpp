@@ -294,10 +294,10 @@ class WorldWindowsTest : public QObject {
         QCOMPARE(dialog.HeadingLabel()->text(), QString("WINDOWS. NET GAMES"));
         QCOMPARE(dialog.TopTen()->count(), 10);
 
-        // Nobody has plugged the tournament's lists in: the page says so.
+        // The tournament's lists come from the same service: nobody has played a match yet.
         QTest::mouseClick(dialog.PageButton(WorldPage::Tournament), Qt::LeftButton);
         QCOMPARE(dialog.HeadingLabel()->text(), QString("WINDOWS. ONLINE TOURNAMENT"));
-        QCOMPARE(dialog.TopTen()->item(0)->text(), QString("No Connect"));
+        QVERIFY2(dialog.Content().status.isEmpty(), qPrintable(dialog.Content().status));
     }
 
     void theTournamentPageDrawsWhatItsSourceSupplies() {

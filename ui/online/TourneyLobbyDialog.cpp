@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -255,15 +256,18 @@ void TFTour4::StartRobots() {
     for (int s = lobby_.LobbySeat() + 1; s <= 4; ++s)
         if (lobby_.View().seats[table - 1][s - 1].phrase != LobbyText::None) seats.push_back(s);
     if (seats.empty()) return;
-    robots_.seatTaken = [this, table](int seat) {
-        const std::optional<online::TJexClient> holder = hub_.TourneyService().ReadClient(seat, table);
+    // The robots outlive this dialog (it closes when the match starts): their
+    // hooks hold the hub, which lives as long as the window, and a guarded self.
+    OnlineHub& hub = hub_;
+    robots_.seatTaken = [&hub, table](int seat) {
+        const std::optional<online::TJexClient> holder = hub.TourneyService().ReadClient(seat, table);
         return holder && !holder->Free();
     };
-    robots_.onFailure = [this](const QString& message) {
-        if (!isVisible()) return;
-        robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + message);
-        Refresh();
+    robots_.onFailure = [self = QPointer<TFTour4>(this)](const QString& message) {
+        if (self.isNull() || !self->isVisible()) return;
+        self->ShowRobotFailure(message);
     };
+
     QString error;
     if (!robots_.Start(hub_.ServiceBase(), table, seats, error)) {
         robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + error);
@@ -271,6 +275,11 @@ void TFTour4::StartRobots() {
     }
     robotsNote_->setText(context_.Text(Row::RobotsStarted));
     robotsButton_->setEnabled(false);
+}
+
+void TFTour4::ShowRobotFailure(const QString& message) {
+    robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + message);
+    Refresh();
 }
 
 void TFTour4::CloseForMatch() {

@@ -60,6 +60,7 @@ class TFTour4 : public QDialog {
     void ShowView(const online::LobbyView& view);
     void SeatClicked(int table, int seat);
     void StartRobots();
+    void ShowRobotFailure(const QString& message);
     QString LobbyPhrase(online::LobbyText text) const;
 
     DialogContext context_;
