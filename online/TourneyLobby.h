@@ -47,14 +47,14 @@ struct LobbyRow {
 
 struct LobbyView {
     // [table - 1][seat - 1]
-    std::array<std::array<LobbySeatView, kTourneySeats>, kTourneyTables> seats{};
+    std::array<std::array<LobbySeatView, kTourneySeats>, kTourneyTables> seats;
     bool serverOn = false;
     // The greeting: "No Connect" when the server's information was not read.
     LobbyText welcomePhrase = LobbyText::NoConnect;
     std::string welcome;
     int welcomeFontSize = 28;
-    std::array<LobbyRow, 6> own{};
-    bool buttonsEnabled = true; // Refresh, Close and My results
+    std::array<LobbyRow, 6> own; // every member has its default
+    bool buttonsEnabled = true;  // Refresh, Close and My results
     // This refresh gave up the copy's seat (server off, or the seat showed
     // free): the link to the game server has nothing left to wait for.
     bool seatDropped = false;
