@@ -14,7 +14,6 @@
 #include "ai/ComputerPlayers.h"
 #include "core/Table.h"
 #include "online/AccountServices.h"
-#include "online/FieldLamps.h"
 #include "online/QtWebClient.h"
 #include "online/RatingRules.h"
 #include "online/ServiceAddresses.h"
@@ -22,40 +21,26 @@
 #include "tools/cli/DealRunner.h"
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
+#include "tools/cli/online/AccountOptions.h"
 
 namespace quor::cli {
 namespace {
 
 using namespace quor::online;
 
-struct RatedSeriesOptions {
-    std::string base, nick, password;
-    bool create = false;
+struct RatedSeriesOptions : AccountOptions {
     std::optional<std::uint64_t> seed;
 };
 
 RatedSeriesOptions ParseRatedSeriesArgs(const Args& args) {
     RatedSeriesOptions o;
-    bool haveService = false, haveNick = false, havePassword = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw InputError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--service") {
-            const std::optional<std::string> base = ParseServiceBase(value());
-            if (!base) throw InputError("--service needs an http:// or https:// address");
-            o.base = *base;
-            haveService = true;
-        } else if (a == "--nick") {
-            o.nick = value();
-            haveNick = true;
-        } else if (a == "--password") {
-            o.password = value();
-            havePassword = true;
-        } else if (a == "--create") {
-            o.create = true;
+        if (TakeAccountOption(a, value, o)) {
         } else if (a == "--deals") {
             // The charge covers the four deals of a rated series, and the table lets it end only then.
             ParseCount(value(), "--deals", kRatedSeriesDeals, kRatedSeriesDeals);
@@ -65,13 +50,7 @@ RatedSeriesOptions ParseRatedSeriesArgs(const Args& args) {
             throw InputError("unknown option " + a);
         }
     }
-    if (!haveService) throw InputError("--service URL is required");
-    if (!haveNick) throw InputError("--nick NICK is required");
-    if (!havePassword) throw InputError("--password PW is required");
-    if (!LampAccepted(FieldKind::Nick, FieldLamp(FieldKind::Nick, o.nick)))
-        throw InputError("--nick takes 2..12 Latin letters, digits or ! ( ) , - . @ _");
-    if (!LampAccepted(FieldKind::Password, FieldLamp(FieldKind::Password, o.password)))
-        throw InputError("--password takes 4..12 Latin letters, digits or ! ( ) , - . @ _");
+    CheckAccountOptions(o);
     return o;
 }
 
@@ -125,21 +104,7 @@ int RunRatedSeries(const Args& args, std::istream&, std::ostream& out, std::ostr
     AccountSession session(client, std::filesystem::temp_directory_path() / "quor-cli-no-credentials");
     HeadlessPrompts prompts;
 
-    if (options.create) {
-        TJexUser profile;
-        profile.Nick = options.nick;
-        profile.Pw = options.password;
-        profile.City = "Quor";
-        profile.Country1 = "Unknown";
-        profile.Country2 = "1-000";
-        profile.Sex = "M";
-        profile.EMail = "#";
-        const RegisterOutcome created = client.RegisterUser(profile);
-        if (created == RegisterOutcome::Failed)
-            throw InputError(client.LastRefused() ? "No Connect" : "Could not create account!");
-    }
-    if (!session.Login(options.nick, options.password))
-        throw InputError(client.LastRefused() ? "No Connect" : "Login failed!");
+    LogInOrCreate(options, client, session);
     TJexGame before;
     if (!client.ReadGame(options.nick, options.password, before))
         throw InputError("Could not connect to server!");

@@ -14,7 +14,6 @@
 #include "core/Table.h"
 #include "net/transport/ServerTableLink.h"
 #include "online/AccountServices.h"
-#include "online/FieldLamps.h"
 #include "online/QtWebClient.h"
 #include "online/ServiceAddresses.h"
 #include "online/TourneyLobby.h"
@@ -23,6 +22,7 @@
 #include "tools/cli/HeadlessSeams.h"
 #include "tools/cli/JsonIo.h"
 #include "tools/cli/net/HeadlessLoop.h"
+#include "tools/cli/online/AccountOptions.h"
 
 namespace quor::cli {
 namespace {
@@ -40,40 +40,25 @@ constexpr int kFinishMilliseconds = 30000;
 constexpr int kPollMilliseconds = 500;
 constexpr int kWaitingRefreshMilliseconds = 2000;
 
-struct RobotOptions {
-    std::string base, nick, password;
+struct RobotOptions : AccountOptions {
     int table = 0, seat = 0; // 0: the first the seat rules allow
-    bool create = false;
     int matches = 1;
     std::optional<std::uint64_t> seed;
 };
 
 RobotOptions ParseRobotArgs(const Args& args) {
     RobotOptions o;
-    bool haveService = false, haveNick = false, havePassword = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw InputError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--service") {
-            const std::optional<std::string> base = ParseServiceBase(value());
-            if (!base) throw InputError("--service needs an http:// or https:// address");
-            o.base = *base;
-            haveService = true;
-        } else if (a == "--nick") {
-            o.nick = value();
-            haveNick = true;
-        } else if (a == "--password") {
-            o.password = value();
-            havePassword = true;
+        if (TakeAccountOption(a, value, o)) {
         } else if (a == "--table") {
             o.table = ParseCount(value(), "--table", 1, kTourneyTables);
         } else if (a == "--seat") {
             o.seat = ParseCount(value(), "--seat", 1, kTourneySeats);
-        } else if (a == "--create") {
-            o.create = true;
         } else if (a == "--matches") {
             o.matches = ParseCount(value(), "--matches", 1, 1000);
         } else if (a == "--seed") {
@@ -82,13 +67,7 @@ RobotOptions ParseRobotArgs(const Args& args) {
             throw InputError("unknown option " + a);
         }
     }
-    if (!haveService) throw InputError("--service URL is required");
-    if (!haveNick) throw InputError("--nick NICK is required");
-    if (!havePassword) throw InputError("--password PW is required");
-    if (!LampAccepted(FieldKind::Nick, FieldLamp(FieldKind::Nick, o.nick)))
-        throw InputError("--nick takes 2..12 Latin letters, digits or ! ( ) , - . @ _");
-    if (!LampAccepted(FieldKind::Password, FieldLamp(FieldKind::Password, o.password)))
-        throw InputError("--password takes 4..12 Latin letters, digits or ! ( ) , - . @ _");
+    CheckAccountOptions(o);
     return o;
 }
 
@@ -330,20 +309,7 @@ int RunTourneyRobot(const Args& args, std::istream&, std::ostream& out, std::ost
     ServiceClient client(web, addresses);
     // The stored login is never written by this command.
     AccountSession session(client, std::filesystem::temp_directory_path() / "quor-cli-no-credentials");
-    if (o.create) {
-        TJexUser profile;
-        profile.Nick = o.nick;
-        profile.Pw = o.password;
-        profile.City = "Quor";
-        profile.Country1 = "Unknown";
-        profile.Country2 = "1-000";
-        profile.Sex = "M";
-        profile.EMail = "#";
-        if (client.RegisterUser(profile) == RegisterOutcome::Failed)
-            throw InputError(client.LastRefused() ? "No Connect" : "Could not create account!");
-    }
-    if (!session.Login(o.nick, o.password))
-        throw InputError(client.LastRefused() ? "No Connect" : "Login failed!");
+    LogInOrCreate(o, client, session);
 
     TourneyRequests requests(web, addresses);
     const std::string address = requests.ReadExternalAddress().value_or("X");
