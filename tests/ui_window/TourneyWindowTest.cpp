@@ -386,7 +386,8 @@ class TourneyWindowTest : public QObject {
             },
             120000);
         QVERIFY(over);
-        QVERIFY(clockRan);
+        // A deal that all four pass out ends before the clock's first second.
+        if (g.Contract != 0) QVERIFY(clockRan);
         QCOMPARE(g.TricksWon[1] + g.TricksWon[2], g.Contract == 0 ? 0 : 13);
         QCOMPARE(window.GameTable().RefusedMoves(), 0);
         // Seat 1 asks the server for the next deal, which arrives for everybody.
