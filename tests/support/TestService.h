@@ -1,9 +1,12 @@
 #pragma once
 // A quor-service of its own for a window test: a fresh store in a temporary
-// folder, a free port, stopped at the end.
+// folder, a free port, and, when asked, its game server on ten free loopback
+// ports; stopped at the end.
 
+#include <QHostAddress>
 #include <QProcess>
 #include <QString>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace quor::testing {
@@ -11,9 +14,12 @@ namespace quor::testing {
 struct TestService {
     QTemporaryDir dir;
     QProcess process;
-    QString url; // "http://127.0.0.1:PORT"
-    TestService() {
-        process.start(QUOR_SERVICE, {"--port", "0", "--data", dir.path(), "--game-port-base", "0"});
+    QString url;      // "http://127.0.0.1:PORT"
+    int gameBase = 0; // table n's game server listens at gameBase + n; 0 without one
+    explicit TestService(bool gameServer = false) {
+        if (gameServer) gameBase = FreeGamePortBase();
+        process.start(QUOR_SERVICE,
+                      {"--port", "0", "--data", dir.path(), "--game-port-base", QString::number(gameBase)});
         process.waitForReadyRead(10000);
         const QString line = QString::fromUtf8(process.readLine());
         const int at = line.indexOf("http://");
@@ -21,7 +27,30 @@ struct TestService {
     }
     ~TestService() {
         process.terminate();
-        process.waitForFinished(5000);
+        // A service still busy with its tables after five seconds is not left behind.
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+
+  private:
+    static bool PortFree(int port) {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+    }
+    // A base whose ten following ports are free; 0 when none was found.
+    static int FreeGamePortBase() {
+        for (int tries = 0; tries < 50; ++tries) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            const int base = probe.serverPort() - 1;
+            probe.close();
+            bool free = base > 1024 && base + 10 < 65536;
+            for (int n = 1; free && n <= 10; ++n) free = PortFree(base + n);
+            if (free) return base;
+        }
+        return 0;
     }
 };
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "ModalCloser.h"
+#include "TestHub.h"
 #include "TestService.h"
 #include "online/ChatAndNews.h"
 #include "storage/InitialFiles.h"
@@ -31,19 +32,9 @@ using namespace quor;
 using quor::testing::ModalCloser;
 using quor::testing::NoServiceUrl;
 using quor::testing::TestService;
+using Hub = quor::testing::TestHub;
 
 namespace {
-
-struct Hub {
-    QTemporaryDir dir;
-    std::unique_ptr<OnlineHub> hub;
-    explicit Hub(const QString& url) {
-        hub = std::make_unique<OnlineHub>(dir.path().toStdString() + "/game", TSettings{}, url.toStdString());
-        OnlineWindowHooks hooks;
-        hooks.text = [](RowKey row) { return DialogContext{}.Text(row); };
-        hub->SetHooks(hooks);
-    }
-};
 
 TSettings Passport(const std::string& nick, const std::string& city) {
     TSettings s;

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 
 #include "ModalCloser.h"
+#include "TestService.h"
 #include "online/TourneyRequests.h"
 #include "storage/InitialFiles.h"
 #include "support/WindowPlay.h"
@@ -30,44 +30,9 @@
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::TestService;
 
 namespace {
-
-bool PortFree(int port) {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
-}
-
-// A quor-service with its game server on ten free loopback ports (or none).
-struct TourneyService {
-    QTemporaryDir dir;
-    QProcess process;
-    QString url;
-    int gameBase = 0;
-    explicit TourneyService(bool gameServer) {
-        if (gameServer) {
-            for (int tries = 0; tries < 50 && gameBase == 0; ++tries) {
-                QTcpServer probe;
-                probe.listen(QHostAddress::LocalHost, 0);
-                const int base = probe.serverPort() - 1;
-                probe.close();
-                bool free = base > 1024 && base + 10 < 65536;
-                for (int n = 1; free && n <= 10; ++n) free = PortFree(base + n);
-                if (free) gameBase = base;
-            }
-        }
-        process.start(QUOR_SERVICE, {"--port", "0", "--data", dir.path(), "--game-port-base",
-                                     QString::number(gameBase), "--quiet"});
-        process.waitForReadyRead(10000);
-        const QString line = QString::fromUtf8(process.readLine());
-        const int at = line.indexOf("http://");
-        if (at >= 0) url = line.mid(at, line.indexOf(',', at) - at);
-    }
-    ~TourneyService() {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-};
 
 online::TJexUser Profile(const std::string& nick) {
     online::TJexUser u;
@@ -181,7 +146,7 @@ class TourneyWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void thePictureAsksToLogInFirst() {
-        TourneyService service(false);
+        TestService service;
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
         window.show();
@@ -192,7 +157,7 @@ class TourneyWindowTest : public QObject {
     }
 
     void theServerOffShowsEverySeatOff() {
-        TourneyService service(false);
+        TestService service;
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
         QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
@@ -214,7 +179,7 @@ class TourneyWindowTest : public QObject {
     }
 
     void theLobbyShowsTakesAndLeavesSeats() {
-        TourneyService service(true);
+        TestService service(true);
         QVERIFY(service.gameBase > 0);
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
@@ -281,7 +246,7 @@ class TourneyWindowTest : public QObject {
     }
 
     void theTopTenListsThePlayersAndThePlace() {
-        TourneyService service(true);
+        TestService service(true);
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
         QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
@@ -310,7 +275,7 @@ class TourneyWindowTest : public QObject {
     // With themed dialogs "My results" shows the world window on its tournament
     // page, filled from the tournament service's own lists.
     void themedMyResultsOpenTheWorldWindowsTournamentPage() {
-        TourneyService service(true);
+        TestService service(true);
         GameFolder game(true);
         TForm1 window(game.folder, 3, service.url.toStdString());
         QCOMPARE(window.Online().Session().Create(Profile("Bea"), false, "13.12.2026"),
@@ -339,7 +304,7 @@ class TourneyWindowTest : public QObject {
         probe.waitForFinished(10000);
         if (QString::fromLocal8Bit(probe.readAllStandardError()).contains("unknown command"))
             QSKIP("this quor-cli has no tourney-robot command");
-        TourneyService service(true);
+        TestService service(true);
         QVERIFY(service.gameBase > 0);
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());

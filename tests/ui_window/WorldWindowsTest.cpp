@@ -20,6 +20,7 @@
 #include "storage/Settings.h"
 #include "support/ModalCloser.h"
 #include "support/NoService.h"
+#include "support/TestHub.h"
 #include "support/TestService.h"
 #include "ui/MainWindow.h"
 #include "ui/online/CountryFlags.h"
@@ -35,20 +36,9 @@ using namespace quor;
 using quor::testing::ModalCloser;
 using quor::testing::NoServiceUrl;
 using quor::testing::TestService;
+using Hub = quor::testing::TestHub;
 
 namespace {
-
-struct Hub {
-    QTemporaryDir dir;
-    std::unique_ptr<OnlineHub> hub;
-    explicit Hub(const std::string& url) {
-        hub = std::make_unique<OnlineHub>(dir.path().toStdString() + "/game", TSettings{}, url);
-        OnlineWindowHooks hooks;
-        hooks.text = [](RowKey row) { return DialogContext{}.Text(row); };
-        hub->SetHooks(hooks);
-    }
-    online::ServiceClient& Client() { return hub->Client(); }
-};
 
 void WriteEntry(online::ServiceClient& client, int gid, const std::string& nick, const std::string& country,
                 long long score) {
