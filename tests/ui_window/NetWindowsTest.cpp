@@ -27,39 +27,9 @@
 using namespace quor;
 using quor::testing::ModalCloser;
 using quor::testing::NoServiceUrl;
-using quor::testing::SlotPoint;
+using quor::testing::StepWindow;
 
 namespace {
-
-// One move of the window's player, as PlayDealThroughWindow makes it; false when there was none.
-bool StepWindow(TForm1& window) {
-    const TGameState& g = window.GameTable().State();
-    if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
-        QAbstractButton* ok = auction->VisibleButton(0);
-        QAbstractButton* pass = auction->VisibleButton(38);
-        if (ok->isEnabled()) {
-            ok->click();
-            return true;
-        }
-        if (pass->isEnabled()) {
-            pass->click();
-            return true;
-        }
-        return false;
-    }
-    QPushButton* b7 = window.TableButton7();
-    if (b7->isVisible() && b7->isEnabled()) {
-        b7->click();
-        return true;
-    }
-    for (int place : {2, 4})
-        for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
-            if (window.GameTable().CardPlayable(place, slot)) {
-                QTest::mouseClick(&window, Qt::LeftButton, {}, SlotPoint(window, place, slot));
-                return true;
-            }
-    return false;
-}
 
 // With QUOR_SHOT_DIR set, what both windows show is saved there once per name, to look at.
 void SaveShots(const char* name, TForm1& host, TForm1& client) {

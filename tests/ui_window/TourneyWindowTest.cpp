@@ -109,31 +109,9 @@ bool StepAtServerTable(TForm1& window) {
         panel->click();
         return true;
     }
-    if (TFormTorg* auction = window.Dialogs().AuctionDialog(); auction && auction->isVisible()) {
-        QAbstractButton* ok = auction->VisibleButton(0);
-        QAbstractButton* pass = auction->VisibleButton(38);
-        if (ok->isEnabled()) {
-            ok->click();
-            return true;
-        }
-        if (pass->isEnabled()) {
-            pass->click();
-            return true;
-        }
-        return false;
-    }
-    QPushButton* b7 = window.TableButton7();
-    if (b7->isVisible() && b7->isEnabled() && g.Phase != kPhaseDealOver) {
-        b7->click();
-        return true;
-    }
-    for (int place : {2, 4})
-        for (int slot = 1; slot <= g.CardsLeft[place]; ++slot)
-            if (window.GameTable().CardPlayable(place, slot)) {
-                QTest::mouseClick(&window, Qt::LeftButton, {}, testing::SlotPoint(window, place, slot));
-                return true;
-            }
-    return false;
+    // The table's button would ask for the next deal: that is the panel's business here.
+    if (g.Phase == kPhaseDealOver) return false;
+    return testing::StepWindow(window);
 }
 
 QString SeatCaption(TFTour4& lobby, int table, int seat) {
