@@ -34,6 +34,10 @@ struct ServerInfo {
 
 // The top-ten lists: 's' score, 'r' rating, 'k' games.
 enum class TourneyList : char { Score = 's', Rating = 'r', Games = 'k' };
+// The lists in the order the windows offer them: 0 score, 1 rating, 2 games.
+inline TourneyList TourneyListAt(int index) {
+    return index == 1 ? TourneyList::Rating : index == 2 ? TourneyList::Games : TourneyList::Score;
+}
 
 class TourneyRequests {
   public:

@@ -1,7 +1,5 @@
 #include "ui/online/OnlineHub.h"
 
-#include <algorithm>
-
 namespace quor {
 
 using namespace online;
@@ -41,12 +39,9 @@ OnlineHub::OnlineHub(std::filesystem::path gameFolder, const TSettings& settings
     prompts_ = std::make_unique<WindowPrompts>(*this);
     services_ = std::make_unique<AccountServices>(*session_, *prompts_);
     notices_ = std::make_unique<OnlineNotices>(*client_, sharedFolder_);
-    // The themed world window's tournament page reads the tournament's own lists.
+    // The tournament's lists as world lines, for the top-ten window and the world window's page.
     tournamentTop_ = [this](int list) -> std::optional<std::vector<WorldLine>> {
-        static constexpr online::TourneyList kLists[kTournamentListCount] = {
-            online::TourneyList::Score, online::TourneyList::Rating, online::TourneyList::Games};
-        const auto top =
-            TourneyService().ReadTourneyTop(kLists[std::clamp(list, 0, kTournamentListCount - 1)]);
+        const auto top = TourneyService().ReadTourneyTop(TourneyListAt(list));
         if (!top) return std::nullopt;
         std::vector<WorldLine> lines;
         for (const online::TJexRecord& e : *top) {

@@ -65,6 +65,9 @@ class OnlineHub {
     // whoever reads the tournament lists; unset, the page reads "No Connect".
     void SetTournamentTop(TournamentTopSource source) { tournamentTop_ = std::move(source); }
     const TournamentTopSource& TournamentTop() const { return tournamentTop_; }
+    // TourneyTopList: the tournament list last chosen (0 score, 1 rating, 2 games), kept while the window
+    // lives.
+    int tourneyTopList = 0;
 
   private:
     class WindowPrompts;

@@ -11,31 +11,11 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "online/Countries.h"
 #include "ui/Pictures.h"
 #include "ui/online/OnlineHub.h"
+#include "ui/online/WorldListItems.h"
 
 namespace quor {
-namespace {
-
-using online::TourneyList;
-
-int tourneyTopList = 0; // TourneyTopList: the list last chosen, while the program runs
-
-TourneyList ListOf(int list) {
-    return list == 1 ? TourneyList::Rating : list == 2 ? TourneyList::Games : TourneyList::Score;
-}
-
-// The country of a record's country field, when it is a country code; empty otherwise.
-QString CountryName(const std::string& field) {
-    const std::optional<online::CountryChoice> choice = online::ParseCountryCode(field);
-    if (!choice || choice->number == 0) return {};
-    const std::vector<online::Country>& list = online::CountriesOf(choice->continent);
-    if (choice->number < 0 || choice->number >= static_cast<int>(list.size())) return {};
-    return QString::fromStdString(list[static_cast<std::size_t>(choice->number)].name);
-}
-
-} // namespace
 
 TFormTourTop10::TFormTourTop10(QWidget* parent, const DialogContext& context, OnlineHub& hub)
     : QDialog(parent), context_(context), hub_(hub) {
@@ -76,43 +56,27 @@ TFormTourTop10::TFormTourTop10(QWidget* parent, const DialogContext& context, On
         context_.Play("WOpenFo");
         ChooseList(id);
     });
-    ChooseList(tourneyTopList);
+    ChooseList(hub_.tourneyTopList);
 }
 
 void TFormTourTop10::ChooseList(int list) {
     list_ = std::clamp(list, 0, 2);
-    tourneyTopList = list_;
+    hub_.tourneyTopList = list_;
     choices_[list_]->setChecked(true);
     ReadList();
 }
 
 void TFormTourTop10::ReadList() {
-    online::TourneyRequests& requests = hub_.TourneyService();
+    // The same lines, flags and faces as the world window's tournament page.
     const QString noConnect = context_.Text(Row::NoConnection);
-    top_->clear();
-    const QImage man = OwnImage("png", "FaceMan16"), woman = OwnImage("png", "FaceWoman16");
-    if (const auto list = requests.ReadTourneyTop(ListOf(list_))) {
-        for (const online::TJexRecord& e : *list) {
-            if (e.Empty()) continue;
-            const QString country = CountryName(e.Country);
-            const QString where =
-                QString::fromStdString(e.City) + (country.isEmpty() ? QString() : ", " + country);
-            auto* item =
-                new QListWidgetItem(QString::number(e.Place) + ". " + QString::fromStdString(e.Nick) + "   " +
-                                    where + "   " + QString::number(e.Score));
-            item->setIcon(QPixmap::fromImage(e.R07 == "M" ? man : woman));
-            top_->addItem(item);
-        }
-    } else {
-        auto* item = new QListWidgetItem(noConnect);
-        item->setTextAlignment(Qt::AlignCenter);
-        top_->addItem(item);
-    }
+    const std::optional<std::vector<WorldLine>> lines = hub_.TournamentTop()(list_);
+    FillWorldList(top_, lines.value_or(std::vector<WorldLine>{}), lines ? QString() : noConnect);
+    online::TourneyRequests& requests = hub_.TourneyService();
     const online::TJexClient& own = hub_.Lobby().TourneyClient();
     const double value = list_ == 0   ? static_cast<double>(own.Score)
                          : list_ == 1 ? static_cast<double>(own.Rating)
                                       : static_cast<double>(own.Kon);
-    const long long place = requests.ReadTourneyPlace(ListOf(list_), value);
+    const long long place = requests.ReadTourneyPlace(online::TourneyListAt(list_), value);
     medal_->clear();
     place_->clear();
     if (place >= 1 && place <= 10) {
