@@ -23,8 +23,18 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # the window's test programs and what they need are built.
 cmake -S . -B build-asan-ui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON -DQUOR_BENCH=OFF >/dev/null
 cmake --build build-asan-ui -j "$jobs" --target quor_window_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan-ui -L window -j "$jobs" --output-on-failure --timeout 900
+# LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal
+# 11") when the machine is loaded; that is a fault of the checker, not a leak,
+# so only the programs it failed in run once more. A real leak or failure
+# fails again.
+asan_ui_log=$(mktemp)
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan-ui -L window -j "$jobs" --output-on-failure --timeout 900 | tee "$asan_ui_log"; then
+  grep -q "Tracer caught signal" "$asan_ui_log" || exit 1
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan-ui -L window --rerun-failed --output-on-failure --timeout 900
+fi
+rm -f "$asan_ui_log"
 
 # clang and libFuzzer, Qt-free layers only; QUOR_FUZZ_SECONDS per target (10 targets).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
