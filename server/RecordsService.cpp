@@ -117,10 +117,23 @@ Answer WriteResult(ServiceContext& ctx, long long gid, const FormFields& f) {
     if (!paused) return StoreFailure();
     if (*paused == "1") return Ok("no");
     long long place = -1;
+    // A world result's place is counted over what is committed before it is
+    // stored: a new entry comes after every stored one of the same score. The
+    // count reads beside other readers, outside the one writer's batch, which
+    // every waiting write shares. Two results sent in the same moment may
+    // both miss the other.
+    if (!chat && !ctx.store.Read([&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!Exec(q, "SELECT COUNT(*) FROM results WHERE gid = ? AND score >= ?", {gid, *score}) ||
+                !q.next())
+                return false;
+            place = q.value(0).toLongLong() + 1;
+            return true;
+        }))
+        return StoreFailure();
     if (!ctx.store.Write([&](QSqlDatabase& db) {
             // The service numbers the chat lines, so two senders never share a
-            // number. A world result's place is counted over what is committed:
-            // two results sent in the same moment may both miss the other.
+            // number.
             long long value = *score;
             if (chat) {
                 QSqlQuery next(db);
@@ -134,18 +147,15 @@ Answer WriteResult(ServiceContext& ctx, long long gid, const FormFields& f) {
             QSqlQuery q(db);
             if (!Exec(q,
                       "INSERT INTO results (gid, nick, city, country, score, r07, r08, r09, r10, created_at)"
-                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {gid, Text(nick), Text(city), Text(f.Value("country")), value, Text(f.Value("R7")),
                        Text(f.Value("R8")), Text(f.Value("R9")), Text(r10),
-                       QVariant::fromValue<qlonglong>(NowSeconds())}) ||
-                !q.next())
+                       QVariant::fromValue<qlonglong>(NowSeconds())}))
                 return false;
-            const long long id = q.value(0).toLongLong();
             if (chat) {
                 place = value;
                 return true;
             }
-            if (!PlaceOf(db, gid, id, value, place)) return false;
             if (account) {
                 // The newest result decides the award that AddBalance may book.
                 QSqlQuery award(db);
