@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace quor::testing {
 
@@ -18,6 +20,9 @@ struct TestService {
     int gameBase = 0; // table n's game server listens at gameBase + n; 0 without one
     explicit TestService(bool gameServer = false) {
         if (gameServer) gameBase = FreeGamePortBase();
+        // A test that crashes takes its service with it: an orphaned service
+        // would keep a port and every descriptor it inherited.
+        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         process.start(QUOR_SERVICE,
                       {"--port", "0", "--data", dir.path(), "--game-port-base", QString::number(gameBase)});
         process.waitForReadyRead(10000);
