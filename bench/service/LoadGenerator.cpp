@@ -25,7 +25,7 @@ struct Options {
     int port = 8058;
     int clients = 64;
     double seconds = 20;
-    int accounts = 16;
+    int accounts = 0; // 0: one account per client, as each player saves their own
     bool byKind = false;
 };
 
@@ -51,6 +51,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else
             return false;
     }
+    if (o.accounts == 0) o.accounts = o.clients;
     return o.port > 0 && o.clients > 0 && o.seconds > 0 && o.accounts > 0;
 }
 

@@ -29,11 +29,13 @@ as_owner "$pg_bin/initdb" -D "$dir/data" -U quor -A trust -E UTF8 --no-locale >"
   { cat "$dir/initdb.log" >&2; exit 1; }
 
 # A port is free when the server starts on it; another try takes another port.
+# The store grows from empty within seconds here; analysing every second keeps
+# the planner's figures as current as a long-running host's.
 started=""
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
   port=$((20000 + RANDOM % 30000))
   if as_owner "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-       -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=on -c max_connections=200" start \
+       -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=on -c max_connections=200 -c autovacuum_naptime=1s" start \
        >/dev/null 2>&1; then
     started=1
     break
