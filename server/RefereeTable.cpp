@@ -126,7 +126,7 @@ int RefereeTable::SeatToMove() const {
 
 int RefereeTable::DealsDone() const {
     const TGameState& g = table_->State();
-    return DealOver() ? g.DealNo : std::max(0, g.DealNo - 1);
+    return DealOver() ? g.SeriesDeals : std::max(0, g.SeriesDeals - 1);
 }
 
 int RefereeTable::BalanceOfSeats12() const {

@@ -126,5 +126,24 @@ TEST(ServerTableQuartet, EveryCopySendsItsOwnCallAndAllAgreeOnTheContract) {
     EXPECT_EQ(q.At(4).g().DealBalance, -balance);
 }
 
+// The first caller turns with the match's own deals, not with each player's
+// count of games: players who have played 0, 5, 6 and 7 games before agree.
+TEST(ServerTableQuartet, PlayersWithDifferentGameCountsAgreeOnWhoCallsFirst) {
+    Quartet q({0, 5, 6, 7});
+    std::vector<int> firstCallers;
+    for (int deal = 1; deal <= 4; ++deal) {
+        q.Deal(100 + static_cast<std::uint64_t>(deal));
+        const std::vector<int> first = q.FirstCallers();
+        for (int seat = 2; seat <= 4; ++seat) EXPECT_EQ(first[seat - 1], first[0]) << "deal " << deal;
+        firstCallers.push_back(first[0]);
+        ASSERT_TRUE(q.PlayDeal()) << "deal " << deal;
+        for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(q.At(seat).table.RefusedMoves(), 0) << seat;
+    }
+    // Round the table in the order of play: seats 2, 4, 1, 3.
+    EXPECT_EQ(firstCallers, (std::vector<int>{2, 4, 1, 3}));
+    // The match's last deal ends it at every copy, whatever the player's own count.
+    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(q.At(seat).g().ExitAllowed, 1) << seat;
+}
+
 } // namespace
 } // namespace quor
