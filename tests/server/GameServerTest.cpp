@@ -36,13 +36,15 @@ struct Copy {
     std::string buffer;
     std::vector<std::string> received;
     std::deque<int> calls;
-    char ended = 0;   // 'e', 'a' or 'T' once the server ended the match
-    int askedFor = 0; // the deal after which seat 1 asked for the next one
+    char ended = 0;               // 'e', 'a' or 'T' once the server ended the match
+    int askedFor = 0;             // the deal after which seat 1 asked for the next one
+    std::function<bool()> silent; // the player stops answering once this holds
 
     explicit Copy(int s) : seat(s), rig(300 + s) {
         rig.g().TourneySeat = s;
         rig.g().DealNo = 0;
-        rig.online.entry = PlayerTotals{kNicks[s - 1], 0.0, 0, 0};
+        // The players' own counts of games differ; the match counts its own deals.
+        rig.online.entry = PlayerTotals{kNicks[s - 1], 0.0, s == 1 ? 0 : s + 3, 0};
         rig.link.onSend = [this](const std::string& text) { Send(text); };
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { Read(); });
     }
@@ -74,14 +76,14 @@ struct Copy {
     // The player answers as soon as the game waits for it; seat 1 also opens
     // the auction and asks for the next deal.
     void Step() {
-        if (ended) return;
+        if (ended || (silent && silent())) return;
         Table& t = rig.table;
         const TGameState& g = rig.g();
         if (seat == 1 && g.Running && g.AuctionStage == 1 && t.Controls().TourneyPanelButtonEnabled)
             t.TourneyPanelButtonClick();
         else if (seat == 1 && g.Phase == kPhaseDealOver && t.Controls().Button7.enabled &&
-                 askedFor < g.DealNo) {
-            askedFor = g.DealNo; // once per deal: the next deck takes a moment
+                 askedFor < g.SeriesDeals) {
+            askedFor = g.SeriesDeals; // once per deal: the next deck takes a moment
             t.Button7Click();
         } else
             AnswerOrTick(rig, calls);
@@ -143,7 +145,7 @@ class GameServerTest : public testing::Test {
         Pump(
             [&] {
                 for (auto& c : copies)
-                    if (c->rig.g().DealNo != 1) return false;
+                    if (c->rig.g().SeriesDeals != 1) return false;
                 return true;
             },
             5000);
@@ -175,7 +177,7 @@ class GameServerTest : public testing::Test {
 TEST_F(GameServerTest, FourCopiesPlayAMatchAndTheServerBooksIt) {
     Start(MatchClock{});
     JoinAll();
-    for (auto& c : copies) ASSERT_EQ(c->rig.g().DealNo, 1) << c->seat;
+    for (auto& c : copies) ASSERT_EQ(c->rig.g().SeriesDeals, 1) << c->seat;
     // Every copy holds its own block of the same deck.
     EXPECT_EQ(copies[0]->rig.g().DealtCards, copies[2]->rig.g().DealtCards);
     EXPECT_TRUE(server->Table(1).Playing());
@@ -195,7 +197,7 @@ TEST_F(GameServerTest, FourCopiesPlayAMatchAndTheServerBooksIt) {
     ASSERT_TRUE(RunUntil([&] { return AllEnded(); }, 60000));
     for (auto& c : copies) {
         EXPECT_EQ(c->ended, 'e') << c->seat;
-        EXPECT_EQ(c->rig.g().DealNo, 4) << c->seat;
+        EXPECT_EQ(c->rig.g().SeriesDeals, 4) << c->seat;
         EXPECT_EQ(c->rig.computer.playedAt.size(), 0u);
     }
     EXPECT_EQ(server->Table(1).FramesRefused(), 3);
@@ -238,6 +240,52 @@ TEST_F(GameServerTest, ASilentSeatTimesOut) {
     const auto holders = tourney.Holders(1);
     ASSERT_TRUE(holders);
     for (const auto& h : *holders) EXPECT_FALSE(h.taken);
+}
+
+// A match cut short books the deals played to their end, for every seat, and
+// nothing of the deal in play.
+TEST_F(GameServerTest, ATimeOutBooksOnlyTheDealsPlayedToTheirEnd) {
+    for (const int silentInDeal : {1, 2}) {
+        SCOPED_TRACE("silent in deal " + std::to_string(silentInDeal));
+        TearDown();
+        dir = NewTempDir();
+        Start(MatchClock{2000, 5000});
+        JoinAll();
+        // Seat 1 bids in each of the first two deals, so that both are played out.
+        copies[0]->calls = {2, 2};
+        int balanceOfDealOne = 0;
+        copies[0]->rig.link.onSend = [&, copy = copies[0].get()](const std::string& text) {
+            if (text == "bnext" && copy->rig.g().SeriesDeals == 1)
+                balanceOfDealOne = copy->rig.g().DealBalance;
+            copy->Send(text);
+        };
+        // Seat 3 stops answering in the play of that deal.
+        copies[2]->silent = [&, copy = copies[2].get()] {
+            const TGameState& g = copy->rig.g();
+            return g.SeriesDeals == silentInDeal && IsPlayPhase(g.Phase);
+        };
+        ASSERT_TRUE(
+            RunUntil([&] { return copies[0]->ended && copies[1]->ended && copies[3]->ended; }, 30000));
+        for (int s : {1, 2, 4}) {
+            EXPECT_EQ(copies[s - 1]->ended, 'T') << s;
+            EXPECT_EQ(copies[s - 1]->received.back()[49], '3') << s;
+        }
+        EXPECT_EQ(copies[0]->rig.g().SeriesDeals, silentInDeal);
+        const int deals = silentInDeal - 1;
+        if (deals > 0) {
+            EXPECT_NE(balanceOfDealOne, 0);
+        }
+        TourneyStore tourney(*store);
+        for (int s = 1; s <= 4; ++s) {
+            const auto n = tourney.Numbers(service::NickKey(kNicks[s - 1]));
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n->kon, deals) << s;
+            EXPECT_EQ(n->score, deals == 0 ? 0 : (s <= 2 ? balanceOfDealOne : -balanceOfDealOne)) << s;
+        }
+        const auto holders = tourney.Holders(1);
+        ASSERT_TRUE(holders);
+        for (const auto& h : *holders) EXPECT_FALSE(h.taken);
+    }
 }
 
 TEST_F(GameServerTest, ALeaverEndsTheMatchForTheOthers) {
