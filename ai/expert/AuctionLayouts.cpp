@@ -59,8 +59,8 @@ std::optional<PlayedCards> PlayedCardsOf(const TGameState& g) {
     return played;
 }
 
-AuctionLayouts::AuctionLayouts(const TGameState& g, const HiddenCards& hidden)
-    : hidden_(hidden), trump_(g.Trump), replay_(g) {
+AuctionLayouts::AuctionLayouts(const TGameState& g, const HiddenCards& hidden, int tries)
+    : hidden_(hidden), trump_(g.Trump), triesLeft_(tries), replay_(g) {
     const std::optional<PlayedCards> played = PlayedCardsOf(g);
     if (!played) return;
     const int places[2] = {hidden.firstPlace, hidden.secondPlace};
@@ -109,7 +109,7 @@ GuessedHands AuctionLayouts::Deal(std::mt19937_64& random, int maxTries) {
     GuessedHands best = DealHidden(hidden_, trump_, random);
     if (!checkable_) return best;
     int bestMisfits = Misfits(best);
-    for (int tries = 1; tries < maxTries && bestMisfits > 0; ++tries) {
+    for (int tries = 1; tries < maxTries && bestMisfits > 0 && triesLeft_ > 0; ++tries, --triesLeft_) {
         GuessedHands next = DealHidden(hidden_, trump_, random);
         if (const int m = Misfits(next); m < bestMisfits) {
             best = next;

@@ -22,7 +22,9 @@ std::optional<PlayedCards> PlayedCardsOf(const TGameState& g);
 
 class AuctionLayouts {
   public:
-    AuctionLayouts(const TGameState& g, const HiddenCards& hidden);
+    // tries: the layouts that may be dealt over all calls of Deal, so that a
+    // decision whose calls few layouts fit stays quick.
+    AuctionLayouts(const TGameState& g, const HiddenCards& hidden, int tries);
 
     // One layout: the first of up to maxTries dealt that fits every call of
     // both hidden hands, else the one that fits the most of them.
@@ -42,6 +44,7 @@ class AuctionLayouts {
     std::array<int, 2> seats_{};
     std::array<std::vector<CardCode>, 2> played_;
     bool checkable_ = false;
+    int triesLeft_;
     TGameState replay_;
 };
 

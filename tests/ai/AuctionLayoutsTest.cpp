@@ -99,7 +99,7 @@ TEST(AuctionLayouts, ThePlayIsReadBackAndTheLayoutsFitTheCalls) {
         const int p = PlaceOfTrickPosition(g.TrickLeader, g.TrickPos);
         const PlayRelations rel = RelationsOf(g, p);
         const HiddenCards hidden = HiddenCardsOf(g, rel);
-        AuctionLayouts layouts(g, hidden);
+        AuctionLayouts layouts(g, hidden, 20 * 400);
         EXPECT_EQ(layouts.Misfits(TrueLayout(g, rel)), 0) << "seed " << seed;
         std::mt19937_64 random(seed);
         for (int k = 0; k < 20; ++k) {
@@ -109,6 +109,10 @@ TEST(AuctionLayouts, ThePlayIsReadBackAndTheLayoutsFitTheCalls) {
             ++chosen;
             fitChosen += layouts.Misfits(fitted) == 0 ? 1 : 0;
         }
+        // With the decision's tries spent, the layout is the first one dealt.
+        AuctionLayouts spent(g, hidden, 0);
+        std::mt19937_64 a(seed), b(seed);
+        EXPECT_EQ(spent.Deal(a, 400).first.codes, DealHidden(hidden, g.Trump, b).first.codes);
         ++checked;
     }
     EXPECT_GT(checked, 25);
