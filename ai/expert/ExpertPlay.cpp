@@ -1,5 +1,6 @@
 #include "ai/expert/ExpertPlay.h"
 
+#include "ai/expert/AuctionLayouts.h"
 #include "core/PlayRules.h"
 
 namespace quor {
@@ -11,6 +12,10 @@ constexpr int kRootMargin = 300;
 // The nodes of one decision, shared out over its layouts: about 30 ms on this
 // machine's slower core, whatever the layouts.
 constexpr std::int64_t kDecisionNodes = 300000;
+// Layouts dealt per sample in search of one that fits the calls, past them
+// the one that fits the most calls is searched; and per decision.
+constexpr int kTriesPerLayout = 100;
+constexpr int kTriesPerDecision = 1000;
 } // namespace
 
 ExpertEffort ExpertEffortFor(int cardsLeft) {
@@ -37,11 +42,12 @@ PlayChoice ExpertPlayDecision(const TGameState& g, int p, std::uint64_t decision
         const HiddenCards hidden = HiddenCardsOf(g, rel);
         const ExpertEffort effort = ExpertEffortFor(g.CardsLeft[p]);
         choice.samples = effort.samples;
+        AuctionLayouts fitting(g, hidden, kTriesPerDecision);
         search.Clear();
         for (int s = 1; s <= effort.samples; ++s) {
             if (observer) observer->ThinkingProgress(100 * s / effort.samples);
             std::mt19937_64 random = SampleRandom(decisionSeed, s);
-            const GuessedHands guessed = DealHidden(hidden, g.Trump, random);
+            const GuessedHands guessed = fitting.Deal(random, kTriesPerLayout);
             const SearchResult r = search.Root(RootPosition(g, rel, guessed), effort.reachTricks, kRootMargin,
                                                kDecisionNodes / effort.samples);
             for (int slot = 1; slot <= 13; ++slot)

@@ -1,7 +1,7 @@
 #pragma once
 // The expert's card: many more layouts of the hidden cards than the classic
-// choice, each searched to the end of the deal once the end is within reach,
-// the values added up per card.
+// choice, dealt to fit the calls the hidden hands made, each searched to the
+// end of the deal once the end is within reach, the values added up per card.
 
 #include <cstdint>
 
