@@ -80,8 +80,11 @@ class Table {
     const TTableControls& Controls() const { return controls_; }
     TableSettings& Settings() { return settings_; }
 
-    // The seat shown at a place and back, by this copy's rotation.
-    int SeatOfPlace(int place) const { return g_.SeatAtPlace[place]; }
+    // The seat shown at a place and back, as the other copies name it: the
+    // server's seat at a tournament table, the host's seat at a direct one.
+    // The table itself keeps the auction by seats in the order of play
+    // (`SeatAtPlace`, the seat of `Call`); at a server table those differ.
+    int SeatOfPlace(int place) const;
     int PlaceOfSeat(int seat) const;
 
     // Starts a series: the kind of table decides the seating, the players and
@@ -221,6 +224,8 @@ class Table {
     void LoadPlayerTotals(bool& failed);
     void GiveOutDeck();
     void FillSeatRotation();
+    // The place of a seat in the order of play (`SeatAtPlace`).
+    int PlaceOfTableSeat(int seat) const;
     void ResolveTrick();
     void ApplySeriesRules(bool allPassed);
     void Send(const std::string& frame);

@@ -39,7 +39,7 @@ void Table::AuctionStep(bool announce) {
         g_.TricksNeeded = found.contract ? static_cast<Byte>(BidLevel(found.contract) + 6) : 0;
         g_.Trump = TrumpOfContract(found.contract);
         if (found.contract) {
-            g_.Declarer = static_cast<Byte>(PlaceOfSeat(found.declarerSeat));
+            g_.Declarer = static_cast<Byte>(PlaceOfTableSeat(found.declarerSeat));
             g_.Dummy = static_cast<Byte>(Partner(g_.Declarer));
             for (int p = 1; p <= 4; ++p) g_.SeatRoles[p] = kDefenderRole;
             g_.SeatRoles[g_.Declarer] = kDeclarerRole;

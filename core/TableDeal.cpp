@@ -23,6 +23,18 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
+// Server seat t sits where role t of a direct table sits, at the host's
+// seat S(t); server seats 1 and 2 are partners, as are 3 and 4.
+int TableSeatOfServerSeat(int seat) {
+    static constexpr int kTableSeat[5] = {0, 4, 2, 1, 3};
+    return seat >= 1 && seat <= 4 ? kTableSeat[seat] : 0;
+}
+
+int ServerSeatOfTableSeat(int seat) {
+    static constexpr int kServerSeat[5] = {0, 3, 2, 4, 1};
+    return seat >= 1 && seat <= 4 ? kServerSeat[seat] : 0;
+}
+
 } // namespace
 
 Table::Table(TableSeams seams, std::optional<std::uint64_t> seed)
@@ -32,23 +44,26 @@ Table::Table(TableSeams seams, std::optional<std::uint64_t> seed)
 }
 
 void Table::FillSeatRotation() {
-    if (g_.IsTournamentTable() && g_.TourneySeat >= 1 && g_.TourneySeat <= 4) {
-        // Server seats 1 and 2 are partners, as are 3 and 4: [own seat][place] -> seat.
-        static constexpr int kServerSeatAtPlace[4][4] = {
-            {3, 2, 4, 1}, {4, 1, 3, 2}, {2, 4, 1, 3}, {1, 3, 2, 4}};
-        for (int place = 1; place <= 4; ++place)
-            g_.SeatAtPlace[place] = static_cast<Byte>(kServerSeatAtPlace[g_.TourneySeat - 1][place - 1]);
-        return;
-    }
+    // A server table turns like a direct one, its seat taking the role of
+    // the same number, so that the auction runs in seat order at every copy.
     const int k = g_.IsLocalTable() ? 0 : RotationOf(g_.OwnNumber());
     for (int place = 1; place <= 4; ++place)
         g_.SeatAtPlace[place] = static_cast<Byte>((place - 1 - k + 8) % 4 + 1);
 }
 
-int Table::PlaceOfSeat(int seat) const {
+int Table::PlaceOfTableSeat(int seat) const {
     for (int place = 1; place <= 4; ++place)
         if (g_.SeatAtPlace[place] == seat) return place;
     return seat;
+}
+
+int Table::SeatOfPlace(int place) const {
+    const int seat = g_.SeatAtPlace[place];
+    return g_.IsTournamentTable() ? ServerSeatOfTableSeat(seat) : seat;
+}
+
+int Table::PlaceOfSeat(int seat) const {
+    return PlaceOfTableSeat(g_.IsTournamentTable() ? TableSeatOfServerSeat(seat) : seat);
 }
 
 void Table::LoadPlayerTotals(bool& failed) {
@@ -182,7 +197,7 @@ void Table::StartDeal(bool continuing) {
     g_.AuctionStage = kAuctionWaiting;
 
     // The deal's first caller turns round the table seat by seat.
-    g_.Phase = static_cast<Byte>(PlaceOfSeat(SessionDealNo() % 4 + 1));
+    g_.Phase = static_cast<Byte>(PlaceOfTableSeat(SessionDealNo() % 4 + 1));
 
     g_.AuctionOver = 0;
     g_.LastCalls.Fill(0);

@@ -11,10 +11,11 @@
 namespace quor {
 
 int Table::SessionDealNo() const {
-    // The copies of a direct table count the deals of their series alike; the
-    // players' own deal counts may differ, and would part them on the first
-    // caller and the end of the session.
-    return g_.IsNetworkTable() ? g_.SeriesDeals : g_.DealNo;
+    // The copies of a direct or a server table (and the game server's own
+    // copy) count the deals of their series alike; the players' own deal
+    // counts may differ, and would part them on the first caller and the end
+    // of the session.
+    return g_.IsLocalTable() ? g_.DealNo : g_.SeriesDeals;
 }
 
 void Table::OpenPlay() {

@@ -38,7 +38,7 @@ MoveRefusal Table::CheckCall(int seat, int code, PlayerKind by) const {
     if (!IsCallPhase(g_.Phase) || g_.AuctionOver) return MoveRefusal::WrongPhase;
     // Nobody calls before "To begin"; a remote call opens the auction at a joined copy.
     if (g_.AuctionStage != kAuctionOpen && by != PlayerKind::Remote) return MoveRefusal::WrongPhase;
-    if (seat < 1 || seat > 4 || PlaceOfSeat(seat) != g_.Phase) return MoveRefusal::OutOfTurn;
+    if (seat < 1 || seat > 4 || PlaceOfTableSeat(seat) != g_.Phase) return MoveRefusal::OutOfTurn;
     if (const MoveRefusal r = CheckMover(g_.Phase, by); r != MoveRefusal::None) return r;
     if (code != kPass && !IsBid(code)) return MoveRefusal::NotACall;
     if (!IsCallAllowed(g_, code)) return MoveRefusal::BidNotAbove;
@@ -82,7 +82,7 @@ MoveRefusal Table::Play(int place, int slot, PlayerKind by) {
 }
 
 void Table::ApplyCall(int seat, int code, PlayerKind by) {
-    const int place = PlaceOfSeat(seat);
+    const int place = PlaceOfTableSeat(seat);
     if (by == PlayerKind::Remote) {
         // A call from another copy also opens the auction here.
         g_.AuctionStage = kAuctionOpen;

@@ -100,7 +100,7 @@ void RefereeTable::ApplyOwnPlaceMove(const std::string& frame) {
     const int value = (a - '0') * 10 + (b - '0');
     const TGameState& g = table_->State();
     if (frame[1] == 't')
-        table_->Call(table_->SeatOfPlace(4), value, PlayerKind::Human);
+        table_->Call(g.SeatAtPlace[4], value, PlayerKind::Human);
     else
         table_->Play(g.Phase - kPhasePlayBase, value, PlayerKind::Human);
 }
@@ -126,7 +126,7 @@ int RefereeTable::SeatToMove() const {
 
 int RefereeTable::DealsDone() const {
     const TGameState& g = table_->State();
-    return DealOver() ? g.DealNo : std::max(0, g.DealNo - 1);
+    return DealOver() ? g.SeriesDeals : std::max(0, g.SeriesDeals - 1);
 }
 
 int RefereeTable::BalanceOfSeats12() const {

@@ -79,9 +79,9 @@ TEST(ServerTableEnd, TheOwnClockRunsDownWithItsSoundsAndSendsTheTimeOut) {
     ServerTableReceiveFrames(seat.table, HFrame("show", 1) + std::string(44, '#') + "1");
     // Let the calls come round to this seat's own place.
     while (seat.g().MoveClockPlace != 4 && IsCallPhase(seat.g().Phase))
-        ServerTableReceiveFrames(seat.table, "htg38" + std::to_string(seat.g().SeatAtPlace[seat.g().Phase]) +
-                                                 std::string(44, '#') +
-                                                 std::to_string(seat.g().SeatAtPlace[seat.g().Phase]));
+        ServerTableReceiveFrames(
+            seat.table, "htg38" + std::to_string(seat.table.SeatOfPlace(seat.g().Phase)) +
+                            std::string(44, '#') + std::to_string(seat.table.SeatOfPlace(seat.g().Phase)));
     ASSERT_EQ(seat.g().MoveClockPlace, 4);
     ASSERT_EQ(seat.g().MoveClock, kMoveClockSeconds);
     for (int second = 1; second < kMoveClockSeconds; ++second) seat.table.MoveClockTick();

@@ -36,8 +36,9 @@ struct Copy {
     std::string buffer;
     std::vector<std::string> received;
     std::deque<int> calls;
-    char ended = 0;   // 'e', 'a' or 'T' once the server ended the match
-    int askedFor = 0; // the deal after which seat 1 asked for the next one
+    char ended = 0;               // 'e', 'a' or 'T' once the server ended the match
+    int askedFor = 0;             // the deal after which seat 1 asked for the next one
+    std::function<bool()> silent; // the player stops answering once this holds
 
     explicit Copy(int s) : seat(s), rig(300 + s) {
         rig.g().TourneySeat = s;
@@ -74,7 +75,7 @@ struct Copy {
     // The player answers as soon as the game waits for it; seat 1 also opens
     // the auction and asks for the next deal.
     void Step() {
-        if (ended) return;
+        if (ended || (silent && silent())) return;
         Table& t = rig.table;
         const TGameState& g = rig.g();
         if (seat == 1 && g.Running && g.AuctionStage == 1 && t.Controls().TourneyPanelButtonEnabled)
@@ -238,6 +239,52 @@ TEST_F(GameServerTest, ASilentSeatTimesOut) {
     const auto holders = tourney.Holders(1);
     ASSERT_TRUE(holders);
     for (const auto& h : *holders) EXPECT_FALSE(h.taken);
+}
+
+// A match cut short books the deals played to their end, for every seat, and
+// nothing of the deal in play.
+TEST_F(GameServerTest, ATimeOutBooksOnlyTheDealsPlayedToTheirEnd) {
+    for (const int silentInDeal : {1, 2}) {
+        SCOPED_TRACE("silent in deal " + std::to_string(silentInDeal));
+        TearDown();
+        dir = NewTempDir();
+        Start(MatchClock{2000, 5000});
+        JoinAll();
+        // Seat 1 bids in each of the first two deals, so that both are played out.
+        copies[0]->calls = {2, 2};
+        int balanceOfDealOne = 0;
+        copies[0]->rig.link.onSend = [&, copy = copies[0].get()](const std::string& text) {
+            if (text == "bnext" && copy->rig.g().SeriesDeals == 1)
+                balanceOfDealOne = copy->rig.g().DealBalance;
+            copy->Send(text);
+        };
+        // Seat 3 stops answering in the play of that deal.
+        copies[2]->silent = [&, copy = copies[2].get()] {
+            const TGameState& g = copy->rig.g();
+            return g.SeriesDeals == silentInDeal && IsPlayPhase(g.Phase);
+        };
+        ASSERT_TRUE(
+            RunUntil([&] { return copies[0]->ended && copies[1]->ended && copies[3]->ended; }, 30000));
+        for (int s : {1, 2, 4}) {
+            EXPECT_EQ(copies[s - 1]->ended, 'T') << s;
+            EXPECT_EQ(copies[s - 1]->received.back()[49], '3') << s;
+        }
+        EXPECT_EQ(copies[0]->rig.g().SeriesDeals, silentInDeal);
+        const int deals = silentInDeal - 1;
+        if (deals > 0) {
+            EXPECT_NE(balanceOfDealOne, 0);
+        }
+        TourneyStore tourney(*store);
+        for (int s = 1; s <= 4; ++s) {
+            const auto n = tourney.Numbers(service::NickKey(kNicks[s - 1]));
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n->kon, deals) << s;
+            EXPECT_EQ(n->score, deals == 0 ? 0 : (s <= 2 ? balanceOfDealOne : -balanceOfDealOne)) << s;
+        }
+        const auto holders = tourney.Holders(1);
+        ASSERT_TRUE(holders);
+        for (const auto& h : *holders) EXPECT_FALSE(h.taken);
+    }
 }
 
 TEST_F(GameServerTest, ALeaverEndsTheMatchForTheOthers) {

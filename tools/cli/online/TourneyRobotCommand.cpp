@@ -185,8 +185,9 @@ class Robot {
             lobby_.SeriesEnded();
             throw InputError(EndText(ended, endedSeat, table));
         }
-        report.balance = table.State().DealBalance;
+        // The last deal is booked here after the server's "e": the balance is read once it is.
         FinishMatch(table);
+        report.balance = table.State().DealBalance;
         lobby_.SeriesEnded();
 
         const TourneyNumbers after = requests_.ReadTourneyRating(o_.nick);
@@ -265,13 +266,18 @@ class Robot {
     // the player would (seat 1 with its result frame).
     void FinishMatch(Table& table) {
         const TGameState& g = table.State();
-        RunUntil(
+        const bool finished = RunUntil(
             [&] {
                 if (g.Phase == kPhaseDealOver && g.ExitAllowed) return true;
                 Step(table);
                 return false;
             },
             kFinishMilliseconds);
+        if (!finished) {
+            lobby_.SeriesEnded();
+            throw InputError("the last deal did not end in " + std::to_string(kFinishMilliseconds / 1000) +
+                             " s");
+        }
         if (table.Controls().TourneyPanelButtonEnabled)
             table.TourneyPanelButtonClick();
         else
