@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
@@ -47,16 +48,24 @@ RobotRun RunRobot(const std::string& arguments, const std::string& errFile) {
 }
 
 struct TourneyMatchFixture : ::testing::Test {
-    // The game server's tables on base + 1..10; a short move clock for the silent player.
+    // The game server's tables on base + 1..10.
     int base = quor::test::FreePortRun(10) - 1;
-    quor::test::ServiceProcess service{{"--game-port-base", std::to_string(base), "--move-seconds", "2"}};
-    std::string url = "http://127.0.0.1:" + std::to_string(service.Port());
+    std::unique_ptr<quor::test::ServiceProcess> service;
+    std::string url;
     QtWebClient web;
-    ServiceAddresses addresses = AddressesUnder(url);
-    TourneyRequests requests{web, addresses};
+    ServiceAddresses addresses;
+    std::unique_ptr<TourneyRequests> requests;
     std::string folder = quor::test::NewTempDir();
 
-    void SetUp() override { ASSERT_TRUE(service.Running()); }
+    // The server's move clock: roomy for robots on a busy machine, short to time a silent player out.
+    void Start(int moveSeconds) {
+        service = std::make_unique<quor::test::ServiceProcess>(std::vector<std::string>{
+            "--game-port-base", std::to_string(base), "--move-seconds", std::to_string(moveSeconds)});
+        ASSERT_TRUE(service->Running());
+        url = "http://127.0.0.1:" + std::to_string(service->Port());
+        addresses = AddressesUnder(url);
+        requests = std::make_unique<TourneyRequests>(web, addresses);
+    }
     void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
 
     // Robots at table 1 from seat `first` on, each in its own process.
@@ -88,7 +97,7 @@ struct TourneyMatchFixture : ::testing::Test {
         return results;
     }
     bool TableEmpty(int table) {
-        const auto tables = requests.ReadTables();
+        const auto tables = requests->ReadTables();
         if (!tables) return false;
         for (const TJexClient& c : (*tables)[table - 1].Seats)
             if (!c.Free()) return false;
@@ -97,6 +106,8 @@ struct TourneyMatchFixture : ::testing::Test {
 };
 
 TEST_F(TourneyMatchFixture, FourRobotsPlayTwoMatchesAndTheServiceBooksTheirBalances) {
+    Start(20);
+    ASSERT_FALSE(HasFatalFailure());
     auto runs = StartRobots(1, 4, 2);
     const std::vector<RobotRun> results = Collect(runs, 150);
 
@@ -129,7 +140,7 @@ TEST_F(TourneyMatchFixture, FourRobotsPlayTwoMatchesAndTheServiceBooksTheirBalan
     // The service's numbers, read back as the lobby reads them: the two
     // balances, eight games, and the rating of that score after eight games.
     for (int seat = 1; seat <= 4; ++seat) {
-        const TourneyNumbers n = requests.ReadTourneyRating("Robot1_" + std::to_string(seat));
+        const TourneyNumbers n = requests->ReadTourneyRating("Robot1_" + std::to_string(seat));
         ASSERT_TRUE(n.read) << seat;
         const long long total = balances[seat - 1][0] + balances[seat - 1][1];
         EXPECT_EQ(n.Score, total) << seat;
@@ -144,6 +155,8 @@ TEST_F(TourneyMatchFixture, FourRobotsPlayTwoMatchesAndTheServiceBooksTheirBalan
 // The fourth player takes its seat through the lobby's request and joins the
 // table's game server, then never moves: its clock runs out at the server.
 TEST_F(TourneyMatchFixture, ASilentPlayerIsTimedOutAndTheRobotsEndWithTheReason) {
+    Start(2);
+    ASSERT_FALSE(HasFatalFailure());
     ServiceClient client(web, addresses);
     TJexUser user;
     user.Nick = "Silent4";
@@ -161,12 +174,12 @@ TEST_F(TourneyMatchFixture, ASilentPlayerIsTimedOutAndTheRobotsEndWithTheReason)
     clock.start();
     bool seated = false;
     while (!seated && clock.elapsed() < 60000) {
-        const auto tables = requests.ReadTables();
+        const auto tables = requests->ReadTables();
         if (tables && !(*tables)[0].Seats[2].Free()) {
             TJexClient record;
             record.Nick = "Silent4";
             record.IP = "127.0.0.1";
-            seated = requests.SeatRequest(1, 4, SeatCan::Take, record) == SeatOutcome::Done;
+            seated = requests->SeatRequest(1, 4, SeatCan::Take, record) == SeatOutcome::Done;
         }
         if (!seated) QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
     }
@@ -186,8 +199,8 @@ TEST_F(TourneyMatchFixture, ASilentPlayerIsTimedOutAndTheRobotsEndWithTheReason)
     }
     // The match ended in its first deal: nothing was booked, and the table is free again.
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_EQ(requests.ReadTourneyRating("Robot1_" + std::to_string(seat)).Kon, 0) << seat;
-    EXPECT_EQ(requests.ReadTourneyRating("Silent4").Kon, 0);
+        EXPECT_EQ(requests->ReadTourneyRating("Robot1_" + std::to_string(seat)).Kon, 0) << seat;
+    EXPECT_EQ(requests->ReadTourneyRating("Silent4").Kon, 0);
     EXPECT_TRUE(TableEmpty(1));
 }
 

@@ -43,7 +43,8 @@ struct Copy {
     explicit Copy(int s) : seat(s), rig(300 + s) {
         rig.g().TourneySeat = s;
         rig.g().DealNo = 0;
-        rig.online.entry = PlayerTotals{kNicks[s - 1], 0.0, 0, 0};
+        // The players' own counts of games differ; the match counts its own deals.
+        rig.online.entry = PlayerTotals{kNicks[s - 1], 0.0, s == 1 ? 0 : s + 3, 0};
         rig.link.onSend = [this](const std::string& text) { Send(text); };
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { Read(); });
     }
@@ -81,8 +82,8 @@ struct Copy {
         if (seat == 1 && g.Running && g.AuctionStage == 1 && t.Controls().TourneyPanelButtonEnabled)
             t.TourneyPanelButtonClick();
         else if (seat == 1 && g.Phase == kPhaseDealOver && t.Controls().Button7.enabled &&
-                 askedFor < g.DealNo) {
-            askedFor = g.DealNo; // once per deal: the next deck takes a moment
+                 askedFor < g.SeriesDeals) {
+            askedFor = g.SeriesDeals; // once per deal: the next deck takes a moment
             t.Button7Click();
         } else
             AnswerOrTick(rig, calls);
@@ -144,7 +145,7 @@ class GameServerTest : public testing::Test {
         Pump(
             [&] {
                 for (auto& c : copies)
-                    if (c->rig.g().DealNo != 1) return false;
+                    if (c->rig.g().SeriesDeals != 1) return false;
                 return true;
             },
             5000);
@@ -176,7 +177,7 @@ class GameServerTest : public testing::Test {
 TEST_F(GameServerTest, FourCopiesPlayAMatchAndTheServerBooksIt) {
     Start(MatchClock{});
     JoinAll();
-    for (auto& c : copies) ASSERT_EQ(c->rig.g().DealNo, 1) << c->seat;
+    for (auto& c : copies) ASSERT_EQ(c->rig.g().SeriesDeals, 1) << c->seat;
     // Every copy holds its own block of the same deck.
     EXPECT_EQ(copies[0]->rig.g().DealtCards, copies[2]->rig.g().DealtCards);
     EXPECT_TRUE(server->Table(1).Playing());
@@ -196,7 +197,7 @@ TEST_F(GameServerTest, FourCopiesPlayAMatchAndTheServerBooksIt) {
     ASSERT_TRUE(RunUntil([&] { return AllEnded(); }, 60000));
     for (auto& c : copies) {
         EXPECT_EQ(c->ended, 'e') << c->seat;
-        EXPECT_EQ(c->rig.g().DealNo, 4) << c->seat;
+        EXPECT_EQ(c->rig.g().SeriesDeals, 4) << c->seat;
         EXPECT_EQ(c->rig.computer.playedAt.size(), 0u);
     }
     EXPECT_EQ(server->Table(1).FramesRefused(), 3);
