@@ -259,5 +259,9 @@ inline constexpr RowKey PlayWithRobots = RowB(500);
 inline constexpr RowKey RobotsCannotStart = RowB(501);
 inline constexpr RowKey RobotsTakeSeatFirst = RowB(502);
 inline constexpr RowKey RobotsStarted = RowB(503);
+inline constexpr RowKey RobotProgramMissing = RowB(646);
+inline constexpr RowKey RobotsShareAddress = RowB(647);
+inline constexpr RowKey RobotStoppedSilently = RowB(648);
+inline constexpr RowKey RobotSeatTimedOut = RowB(649);
 
 } // namespace quor::Row

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <csignal>
@@ -18,13 +19,15 @@ struct TestService {
     QProcess process;
     QString url;      // "http://127.0.0.1:PORT"
     int gameBase = 0; // table n's game server listens at gameBase + n; 0 without one
-    explicit TestService(bool gameServer = false) {
+    // `options`: more of the service's options (its move clock, its public address).
+    explicit TestService(bool gameServer = false, const QStringList& options = {}) {
         if (gameServer) gameBase = FreeGamePortBase();
         // A test that crashes takes its service with it: an orphaned service
         // would keep a port and every descriptor it inherited.
         process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        process.start(QUOR_SERVICE,
-                      {"--port", "0", "--data", dir.path(), "--game-port-base", QString::number(gameBase)});
+        process.start(QUOR_SERVICE, QStringList{"--port", "0", "--data", dir.path(), "--game-port-base",
+                                                QString::number(gameBase)} +
+                                        options);
         process.waitForReadyRead(10000);
         const QString line = QString::fromUtf8(process.readLine());
         const int at = line.indexOf("http://");

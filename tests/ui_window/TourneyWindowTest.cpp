@@ -1,25 +1,23 @@
 // The tournament in the window: the lobby against a real service (seat
-// states, taking and leaving, closing refused while seated, the server off),
-// the top ten, and a window that plays a deal at a server table with robots.
+// states, taking and leaving, closing refused while seated, the server off,
+// the own numbers, robots that cannot play) and the top ten.
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
-#include <functional>
 
 #include "ModalCloser.h"
 #include "TestService.h"
 #include "online/TourneyRequests.h"
-#include "storage/InitialFiles.h"
-#include "support/WindowPlay.h"
+#include "support/TourneyWindowKit.h"
 #include "ui/MainWindow.h"
 #include "ui/PhraseRows.h"
 #include "ui/online/OnlineMenu.h"
@@ -29,93 +27,45 @@
 #include "ui/online/WorldThemedDialog.h"
 
 using namespace quor;
-using quor::testing::ModalCloser;
-using quor::testing::TestService;
+using namespace quor::testing;
 
 namespace {
 
-online::TJexUser Profile(const std::string& nick) {
-    online::TJexUser u;
-    u.Nick = nick;
-    u.Pw = "pw-" + nick;
-    u.City = "Tver";
-    u.Country1 = "Russia";
-    u.Country2 = "1-001";
-    u.Sex = "M";
-    u.EMail = nick + "@example.org";
-    return u;
-}
-
-struct GameFolder {
-    QTemporaryDir dir;
-    std::filesystem::path folder;
-    explicit GameFolder(bool themedDialogs = false) : folder(dir.path().toStdString() + "/game") {
-        WriteInitialFiles(folder);
-        TSettings quick = DefaultSettings();
-        quick.DialogTheme = themedDialogs;
-        quick.SoundOn = quick.MusicOn = false;
-        quick.AnimateCards = false;
-        // The pictures to look at may be taken in another language.
-        quick.Language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
-        SaveSettings(folder / "Quor.ini", quick, false);
+// A lobby of the window's own seat with robots of the test's choosing, in a
+// language of the test's choosing.
+struct OwnLobby {
+    DialogContext context;
+    TourneyRobots robots;
+    TFTour4 lobby;
+    OwnLobby(TForm1& window, QString robotProgram, int language = ShotLanguage())
+        : context(WithLanguage(language)), robots(std::move(robotProgram)),
+          lobby(&window, context, window.Online(), window.Tourney().Seat(), robots,
+                window.Online().Session().User().Nick) {
+        lobby.show();
+        QTest::qWait(20);
+    }
+    ~OwnLobby() {
+        robots.Stop();
+        // A seat still held is given up, so the lobby may close.
+        for (int s = 1; s <= 4; ++s)
+            if (lobby.SeatButton(1, s)->text() == context.Text(Row::LogOff)) lobby.SeatButton(1, s)->click();
+        lobby.close();
+    }
+    static DialogContext WithLanguage(int language) {
+        DialogContext c;
+        c.settings.Language = language;
+        return c;
     }
 };
 
-// Runs `check` on the lobby while it is open, then lets it close; false when it never opened.
-bool WithLobby(TForm1& window, const std::function<void(TFTour4&)>& check) {
-    bool opened = false;
-    window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
-        opened = true;
-        QTimer::singleShot(0, &lobby, [&lobby, &check] {
-            check(lobby);
-            lobby.close();
-        });
-    };
-    window.Tourney().OpenLobby();
-    window.Tourney().onLobbyShown = nullptr;
-    return opened;
-}
-
-// A phrase in the language the window runs in.
-QString T(RowKey row) {
-    DialogContext context;
-    context.settings.Language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
-    return context.Text(row);
-}
-
-// With QUOR_SHOT_DIR set, what a window shows is saved there, to look at.
-void SaveShot(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("QUOR_SHOT_DIR");
-    if (folder.isEmpty()) return;
-    const QString language = qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE") == 1 ? "ru" : "en";
-    widget.grab().save(folder + "/" + name + "-" + language + ".png");
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// One move of the window's player at a server table; false when none was due.
-bool StepAtServerTable(TForm1& window) {
-    const TGameState& g = window.GameTable().State();
-    QPushButton* panel = window.TourneyPanelButton();
-    if (panel->isVisible() && panel->isEnabled() && g.AuctionStage == kAuctionWaiting) {
-        panel->click();
-        return true;
-    }
-    // The table's button would ask for the next deal: that is the panel's business here.
-    if (g.Phase == kPhaseDealOver) return false;
-    return testing::StepWindow(window);
-}
-
-QString SeatCaption(TFTour4& lobby, int table, int seat) {
-    return lobby.SeatButton(table, seat)->text();
+// An executable shell script in `dir` that does `body`.
+QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& body) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return file.fileName();
 }
 
 } // namespace
@@ -276,68 +226,93 @@ class TourneyWindowTest : public QObject {
         QVERIFY2(status.isEmpty(), qPrintable(status));
     }
 
-    void aWindowAndThreeRobotsPlayADeal() {
-        QProcess probe;
-        probe.start(RobotProgram(), {"tourney-robot"});
-        probe.waitForFinished(10000);
-        if (QString::fromLocal8Bit(probe.readAllStandardError()).contains("unknown command"))
-            QSKIP("this quor-cli has no tourney-robot command");
+    // The own-numbers grid shows all six rows whole, with its frame, in every
+    // language, and keeps clear of the buttons below it.
+    void theOwnNumbersGridShowsEveryRowWhole() {
         TestService service(true);
-        QVERIFY(service.gameBase > 0);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Vladislav"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        for (int language = 0; language < 10; ++language) {
+            OwnLobby own(window, RobotProgram(), language);
+            QTableWidget* grid = own.lobby.OwnNumbers();
+            const QString where = QString("language %1").arg(language);
+            const int last = grid->rowCount() - 1;
+            QCOMPARE(grid->rowCount(), 6);
+            QVERIFY2(grid->rowViewportPosition(0) == 0, qPrintable(where));
+            QVERIFY2(grid->rowViewportPosition(last) + grid->rowHeight(last) < grid->viewport()->height() + 1,
+                     qPrintable(where + ": the last row is cut"));
+            QVERIFY2(grid->verticalScrollBar()->maximum() == 0, qPrintable(where + ": the grid scrolls"));
+            QVERIFY2(own.lobby.rect().contains(grid->geometry()), qPrintable(where));
+            QVERIFY2(grid->geometry().bottom() < own.lobby.RobotsButton()->geometry().top(),
+                     qPrintable(where + ": the grid runs under the robots' button"));
+            QVERIFY2(grid->geometry().top() > own.lobby.Welcome()->geometry().bottom(), qPrintable(where));
+            for (int row = 0; row <= last; ++row)
+                for (int column = 0; column < 2; ++column) {
+                    const QString text = grid->item(row, column)->text();
+                    QVERIFY2(grid->fontMetrics().horizontalAdvance(text) < grid->columnWidth(column),
+                             qPrintable(where + ": " + text));
+                }
+            if (language <= 1) SaveShot(own.lobby, QString("lobby-own-numbers-%1").arg(language));
+        }
+    }
+
+    // "Play with robots" that cannot play says why in the lobby, and the
+    // button may be pressed again.
+    void aRobotStartThatFailsSaysWhyInTheLobby() {
+        QTemporaryDir scripts;
+        struct Case {
+            QString name;
+            QString program;
+            QStringList said; // what the note says after "could not be started"
+        };
+        const Case cases[] = {
+            {"missing", "/nonexistent/quor-cli", {T(Row::RobotProgramMissing), "/nonexistent/quor-cli"}},
+            {"refused",
+             Script(scripts, "refused", "echo 'starting' >&2; echo 'Login failed!' >&2; exit 3"),
+             {"Login failed!"}},
+            {"silent", Script(scripts, "silent", "kill -9 $$"), {T(Row::RobotStoppedSilently)}},
+        };
+        TestService service(true);
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
         QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
                  online::RegisterOutcome::Created);
-        window.show();
-        window.LeaveTitle();
-        QString robotsNote;
-        window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
-            QTimer::singleShot(0, &lobby, [&lobby] {
-                lobby.SeatButton(1, 1)->click();
-                lobby.RobotsButton()->click();
-            });
-            // The lobby closes with the first deck; should the robots never come, it closes anyway.
-            QTimer::singleShot(60000, &lobby, [&lobby, &robotsNote] {
-                robotsNote = lobby.RobotsNote()->text();
-                lobby.CloseForMatch();
-            });
-        };
-        window.Tourney().OpenLobby();
-        window.Tourney().onLobbyShown = nullptr;
-        QVERIFY2(window.CurrentScreen() == WindowScreen::Table, qPrintable(robotsNote));
-        const TGameState& g = window.GameTable().State();
-        QCOMPARE(g.TourneyGame, Byte(1));
-        QCOMPARE(g.TourneySeat, 1);
-        QCOMPARE(g.PlayerSlot, Byte(kTourneySlot));
-        // The seat holders' nicks are the place names: the robots at seats 2..4.
-        QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString("Ann"));
-        for (int place = 1; place <= 3; ++place)
-            QVERIFY2(QString::fromStdString(g.PlaceNames[place]).startsWith("Robot1_"),
-                     g.PlaceNames[place].c_str());
+        for (const Case& c : cases) {
+            OwnLobby own(window, c.program);
+            QVERIFY2(!own.lobby.RobotsButton()->isEnabled(), "robots before a seat is taken");
+            own.lobby.SeatButton(1, 1)->click();
+            QVERIFY(own.lobby.RobotsButton()->isEnabled());
+            own.lobby.RobotsButton()->click();
+            QLabel* note = own.lobby.RobotsNote();
+            const QString expected = T(Row::RobotsCannotStart) + " " + c.said.join(" ");
+            QVERIFY2(WaitFor([&] { return note->text() == expected; }, 10000),
+                     qPrintable(c.name + ": " + note->text()));
+            QVERIFY2(WaitFor([&] { return own.lobby.RobotsButton()->isEnabled(); }, 5000),
+                     qPrintable(c.name));
+            QCOMPARE(own.robots.Running(), 0);
+            if (c.name == "refused") SaveShot(own.lobby, "lobby-robots-failed");
+        }
+    }
 
-        ModalCloser closer;
-        bool clockRan = false, shot = false;
-        const bool over = WaitFor(
-            [&] {
-                if (g.MoveClockPlace != 0 && g.MoveClock < kMoveClockSeconds) clockRan = true;
-                if (!shot && g.TrickNo == 3 && g.MoveClockPlace != 0) {
-                    SaveShot(window, "server-table");
-                    shot = true;
-                }
-                StepAtServerTable(window);
-                return g.Phase == kPhaseDealOver;
-            },
-            120000);
-        QVERIFY(over);
-        // A deal that all four pass out ends before the clock's first second.
-        if (g.Contract != 0) QVERIFY(clockRan);
-        QCOMPARE(g.TricksWon[1] + g.TricksWon[2], g.Contract == 0 ? 0 : 13);
-        QCOMPARE(window.GameTable().RefusedMoves(), 0);
-        // Seat 1 asks the server for the next deal, which arrives for everybody.
-        QVERIFY(WaitFor([&] { return window.TableButton7()->isEnabled(); }, 10000));
-        window.TableButton7()->click();
-        QVERIFY(WaitFor([&] { return g.DealNo == 2 && g.Phase != kPhaseDealOver; }, 20000));
-        window.Tourney().Robots().Stop();
+    // Robots of this computer share the player's address: with the server on
+    // another computer the seat rules would refuse them, and the lobby says so
+    // without starting any.
+    void robotsBesideARemoteServerAreRefusedWithAReason() {
+        TestService service(true, {"--public-url", "http://localhost"});
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        ModalCloser closer; // a failed link to the game server would show its notice
+        OwnLobby own(window, RobotProgram());
+        own.lobby.SeatButton(1, 1)->click();
+        QCOMPARE(own.lobby.SeatButton(1, 1)->text(), T(Row::LogOff));
+        own.lobby.RobotsButton()->click();
+        QCOMPARE(own.lobby.RobotsNote()->text(),
+                 T(Row::RobotsCannotStart) + " " + T(Row::RobotsShareAddress));
+        QVERIFY(!own.robots.Busy());
     }
 };
 

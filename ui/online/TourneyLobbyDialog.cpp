@@ -25,6 +25,8 @@ using online::LobbyText;
 
 constexpr int kRefreshMillis = 10000;
 constexpr int kErrorTickMillis = 1000;
+// The server address at which robots of this computer may sit beside the player.
+constexpr const char* kThisComputer = "127.0.0.1";
 
 QString Balloon(const QString& title, const QString& text) {
     return "<b>" + title.toHtmlEscaped() + "</b><br>" + text.toHtmlEscaped();
@@ -93,7 +95,8 @@ TFTour4::TFTour4(QWidget* parent, const DialogContext& context, OnlineHub& hub, 
     own_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     own_->setSelectionMode(QAbstractItemView::NoSelection);
     own_->setFocusPolicy(Qt::NoFocus);
-    own_->setFixedHeight(6 * own_->verticalHeader()->defaultSectionSize() + 2 * own_->frameWidth() + 2);
+    own_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    own_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     side->addWidget(own_);
     side->addStretch();
     robotsButton_ = new QPushButton(context_.Text(Row::PlayWithRobots), this);
@@ -203,10 +206,20 @@ void TFTour4::ShowView(const online::LobbyView& view) {
         own_->setItem(row, 0, new QTableWidgetItem(LobbyPhrase(r.label)));
         own_->setItem(row, 1, new QTableWidgetItem(value));
     }
+    FitOwnNumbers();
     refresh_->setEnabled(view.buttonsEnabled);
     close_->setEnabled(view.buttonsEnabled);
     results_->setEnabled(view.buttonsEnabled);
     robotsButton_->setEnabled(lobby_.LobbyTable() != 0 && view.serverOn && !robots_.Busy());
+}
+
+void TFTour4::FitOwnNumbers() {
+    // Every row whole, with the grid's lower line inside the frame.
+    own_->resizeRowsToContents();
+    int height = 2 * own_->frameWidth();
+    for (int row = 0; row < own_->rowCount(); ++row) height += own_->rowHeight(row);
+    if (own_->showGrid()) height += 1;
+    own_->setFixedHeight(height);
 }
 
 void TFTour4::SeatClicked(int table, int seat) {
@@ -252,6 +265,13 @@ void TFTour4::StartRobots() {
         robotsNote_->setText(context_.Text(Row::RobotsTakeSeatFirst));
         return;
     }
+    // Robots run on this computer and so share the player's address, which
+    // the seat rules refuse beside the player unless the server is this computer.
+    if (lobby_.ServerAddress() != kThisComputer) {
+        robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " +
+                             context_.Text(Row::RobotsShareAddress));
+        return;
+    }
     std::vector<int> seats;
     for (int s = lobby_.LobbySeat() + 1; s <= 4; ++s)
         if (lobby_.View().seats[table - 1][s - 1].phrase != LobbyText::None) seats.push_back(s);
@@ -263,22 +283,26 @@ void TFTour4::StartRobots() {
         const std::optional<online::TJexClient> holder = hub.TourneyService().ReadClient(seat, table);
         return holder && !holder->Free();
     };
-    robots_.onFailure = [self = QPointer<TFTour4>(this)](const QString& message) {
+    robots_.onFailure = [self = QPointer<TFTour4>(this)](const RobotFailure& failure) {
         if (self.isNull() || !self->isVisible()) return;
-        self->ShowRobotFailure(message);
+        self->ShowRobotFailure(failure);
     };
 
     QString error;
     if (!robots_.Start(hub_.ServiceBase(), table, seats, error)) {
-        robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + error);
+        robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " +
+                             context_.Text(Row::RobotProgramMissing) + " " + error);
         return;
     }
     robotsNote_->setText(context_.Text(Row::RobotsStarted));
     robotsButton_->setEnabled(false);
 }
 
-void TFTour4::ShowRobotFailure(const QString& message) {
-    robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + message);
+void TFTour4::ShowRobotFailure(const RobotFailure& failure) {
+    const QString why = failure.seatTimedOut      ? context_.Text(Row::RobotSeatTimedOut).arg(failure.seat)
+                        : failure.words.isEmpty() ? context_.Text(Row::RobotStoppedSilently)
+                                                  : failure.words;
+    robotsNote_->setText(context_.Text(Row::RobotsCannotStart) + " " + why);
     Refresh();
 }
 

@@ -21,6 +21,7 @@ namespace quor {
 class OnlineHub;
 class TourneyTable;
 class TourneyRobots;
+struct RobotFailure;
 
 class TFTour4 : public QDialog {
     Q_OBJECT
@@ -60,7 +61,8 @@ class TFTour4 : public QDialog {
     void ShowView(const online::LobbyView& view);
     void SeatClicked(int table, int seat);
     void StartRobots();
-    void ShowRobotFailure(const QString& message);
+    void ShowRobotFailure(const RobotFailure& failure);
+    void FitOwnNumbers();
     QString LobbyPhrase(online::LobbyText text) const;
 
     DialogContext context_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace quor {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 constexpr int kPollMillis = 300;
 // A robot logs in, reads the lobby and takes its seat in well under this.
 constexpr int kSeatWaitPolls = 20000 / kPollMillis;
+
+// A robot's message is the last line it wrote to its error stream.
+QString LastLine(const QByteArray& errors) {
+    const QStringList lines = QString::fromLocal8Bit(errors).trimmed().split('\n');
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
 
 } // namespace
 
@@ -58,10 +65,17 @@ void TourneyRobots::StartNext() {
                               "--password", QStringLiteral("robot%1%2").arg(table_).arg(seat), "--create",
                               "--table", QString::number(table_), "--seat", QString::number(seat)});
     QProcess* started = process.get();
-    QObject::connect(started, &QProcess::finished, [this, started](int code, QProcess::ExitStatus status) {
-        if ((code != 0 || status != QProcess::NormalExit) && onFailure)
-            onFailure(QString::fromLocal8Bit(started->readAllStandardError()).trimmed());
-    });
+    QObject::connect(started, &QProcess::finished,
+                     [this, started, seat](int code, QProcess::ExitStatus status) {
+                         if (code == 0 && status == QProcess::NormalExit) return;
+                         // The robots after it could not sit without it.
+                         if (seat == waitingSeat_) {
+                             pending_.clear();
+                             waitingSeat_ = 0;
+                             poll_.stop();
+                         }
+                         if (onFailure) onFailure({seat, false, LastLine(started->readAllStandardError())});
+                     });
     processes_.push_back(std::move(process));
     waitingSeat_ = seat;
     polls_ = 0;
@@ -81,7 +95,7 @@ void TourneyRobots::Poll() {
         pending_.clear();
         waitingSeat_ = 0;
         poll_.stop();
-        if (last.state() != QProcess::NotRunning && onFailure) onFailure(QStringLiteral("seat %1").arg(seat));
+        if (last.state() != QProcess::NotRunning && onFailure) onFailure({seat, true, {}});
     }
 }
 

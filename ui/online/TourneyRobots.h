@@ -14,6 +14,14 @@
 
 namespace quor {
 
+// Why a robot did not play: it did not take its seat in time, or it ended
+// early with its last words (empty when it said nothing).
+struct RobotFailure {
+    int seat = 0;
+    bool seatTimedOut = false;
+    QString words;
+};
+
 // quor-cli beside the game's executable, else the one of the build tree.
 QString RobotProgram();
 
@@ -36,8 +44,8 @@ class TourneyRobots {
 
     // Whether a seat of the robots' table is held now (the lobby's reading).
     std::function<bool(int seat)> seatTaken;
-    // A robot could not take its seat in time or ended with an error: its last words.
-    std::function<void(const QString& message)> onFailure;
+    // A robot could not take its seat in time or ended with an error.
+    std::function<void(const RobotFailure& failure)> onFailure;
 
   private:
     void StartNext();

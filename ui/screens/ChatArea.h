@@ -36,9 +36,10 @@ class ChatArea {
     const ChatLines& Lines() const { return lines_; }
     QLineEdit* Input() const { return input_; }
     QPushButton* SendButton() const { return send_; }
+    // The framed area of the lines.
+    QRect Area() const;
 
   private:
-    QRect Area() const;
     void Send();
     // A line cut to the area's width, as it is kept.
     std::string FittedText(const std::string& utf8Text) const;

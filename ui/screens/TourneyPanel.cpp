@@ -14,6 +14,12 @@
 #include "ui/widgets/FitCaption.h"
 
 namespace quor {
+namespace {
+
+// Design units of the panel's button.
+constexpr int kPanelLeft = 48, kPanelTop = 414, kPanelWidth = 155, kPanelHeight = 30;
+
+} // namespace
 
 TourneyPanel::TourneyPanel(ScreenHost& host, const TableScene& scene) : host_(host), scene_(scene) {
     auto* b = new TJexCardsButton(&host_.Frame());
@@ -26,13 +32,18 @@ TourneyPanel::TourneyPanel(ScreenHost& host, const TableScene& scene) : host_(ho
                      [this] { host_.GameTable().TourneyPanelButtonClick(); });
 }
 
+QRect TourneyPanel::ButtonArea() const {
+    // Below the lower score tablet, in its column: the table's own buttons and
+    // the chat take the right-hand column.
+    const Geometry& g = host_.CurrentGeometry();
+    return QRect(g.MapX(kPanelLeft, kPanelWidth), g.MapY(kPanelTop, kPanelHeight), g.MapLen(kPanelWidth),
+                 g.MapLen(kPanelHeight));
+}
+
 void TourneyPanel::Place() {
     const Geometry& geometry = host_.CurrentGeometry();
     const TSettings& settings = host_.Settings();
-    // Under the table's two buttons, in their column.
-    button_->setGeometry(RoundHalfEven(geometry.ScaleX * 556),
-                         RoundHalfEven(geometry.ScaleY * 305 + geometry.ScaleY * 62),
-                         RoundHalfEven(geometry.ScaleX * 160), geometry.MapLen(30));
+    button_->setGeometry(ButtonArea());
     if (settings.TableTheme == 1) {
         button_->setStyleSheet({});
         StyleCardsButton(button_, DCards, kButtonTextColour);
@@ -44,13 +55,18 @@ void TourneyPanel::Place() {
     }
     button_->setFont(DecorButtonFont(settings, geometry));
     RememberFullCaptionSize(button_);
+    FitCaption(button_, button_->height() / 3);
 }
 
 void TourneyPanel::Apply(const TTableControls& controls, bool tableShown) {
     const TGameState& g = host_.GameTable().State();
-    const bool shown = tableShown && g.IsTournamentTable() && g.Running;
-    const QString text =
-        host_.Text(g.AuctionStage == kAuctionWaiting && !g.ExitAllowed ? Row::ToBegin : Row::ExitToMenu);
+    // The button starts each deal (seat 1 presses it, the others see it wait)
+    // and, at seat 1, ends the match after the last deal; in between it has no
+    // work and is not shown.
+    const bool opensDeal = g.AuctionStage == kAuctionWaiting && !g.ExitAllowed;
+    const bool endsMatch = controls.TourneyPanelButtonEnabled && g.ExitAllowed;
+    const bool shown = tableShown && g.IsTournamentTable() && g.Running && (opensDeal || endsMatch);
+    const QString text = host_.Text(endsMatch ? Row::ExitToMenu : Row::ToBegin);
     if (button_->text() != text) {
         button_->setText(text);
         FitCaption(button_, button_->height() / 3);

@@ -24,6 +24,8 @@ class TourneyPanel {
     TourneyPanel(ScreenHost& host, const TableScene& scene);
 
     QPushButton* Button() const { return button_; }
+    // Where the button sits: below the lower score tablet.
+    QRect ButtonArea() const;
     void Place();
     void Apply(const TTableControls& controls, bool tableShown);
     void Hide();

@@ -1,0 +1,119 @@
+#pragma once
+// What the tournament's window tests share: a player's account, a quick game
+// folder, the lobby run with a check, phrases in the language under test,
+// pictures to look at, and one move of the window's player at a server table.
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "online/ServiceRecords.h"
+#include "storage/InitialFiles.h"
+#include "support/WindowPlay.h"
+#include "ui/MainWindow.h"
+#include "ui/online/TourneyLobbyDialog.h"
+#include "ui/online/TourneyWindow.h"
+
+namespace quor::testing {
+
+inline online::TJexUser Profile(const std::string& nick) {
+    online::TJexUser u;
+    u.Nick = nick;
+    u.Pw = "pw-" + nick;
+    u.City = "Tver";
+    u.Country1 = "Russia";
+    u.Country2 = "1-001";
+    u.Sex = "M";
+    u.EMail = nick + "@example.org";
+    return u;
+}
+
+// The language under test: QUOR_SHOT_LANGUAGE (0 English, 1 Russian, ...).
+inline int ShotLanguage() {
+    return qEnvironmentVariableIntValue("QUOR_SHOT_LANGUAGE");
+}
+
+// The window size under test: QUOR_SHOT_SIZE (1..5), window size 1 without it.
+inline int ShotWindowSize() {
+    const int size = qEnvironmentVariableIntValue("QUOR_SHOT_SIZE");
+    return size >= 1 && size <= 5 ? size : 1;
+}
+
+struct GameFolder {
+    QTemporaryDir dir;
+    std::filesystem::path folder;
+    explicit GameFolder(bool themedDialogs = false) : folder(dir.path().toStdString() + "/game") {
+        WriteInitialFiles(folder);
+        TSettings quick = DefaultSettings();
+        quick.DialogTheme = themedDialogs;
+        quick.SoundOn = quick.MusicOn = false;
+        quick.AnimateCards = false;
+        // The pictures to look at may be taken in another language and size.
+        quick.Language = ShotLanguage();
+        quick.WindowMode = ShotWindowSize();
+        SaveSettings(folder / "Quor.ini", quick, false);
+    }
+};
+
+// Runs `check` on the lobby while it is open, then lets it close; false when it never opened.
+inline bool WithLobby(TForm1& window, const std::function<void(TFTour4&)>& check) {
+    bool opened = false;
+    window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+        opened = true;
+        QTimer::singleShot(0, &lobby, [&lobby, &check] {
+            check(lobby);
+            lobby.close();
+        });
+    };
+    window.Tourney().OpenLobby();
+    window.Tourney().onLobbyShown = nullptr;
+    return opened;
+}
+
+// A phrase in the language the window runs in.
+inline QString T(RowKey row) {
+    DialogContext context;
+    context.settings.Language = ShotLanguage();
+    return context.Text(row);
+}
+
+// With QUOR_SHOT_DIR set, what a window shows is saved there, to look at.
+inline void SaveShot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUOR_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    const QString language = ShotLanguage() == 1 ? "ru" : "en";
+    widget.grab().save(QString("%1/%2-%3-size%4.png").arg(folder, name, language).arg(ShotWindowSize()));
+}
+
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// One move of the window's player at a server table: seat 1 opens the deal
+// with the panel's button and asks for the next deal with the table's; the
+// rest as at any table. False when none was due.
+inline bool StepAtServerTable(TForm1& window) {
+    const TGameState& g = window.GameTable().State();
+    QPushButton* panel = window.TourneyPanelButton();
+    if (panel->isVisible() && panel->isEnabled() && g.AuctionStage == kAuctionWaiting) {
+        panel->click();
+        return true;
+    }
+    return StepWindow(window);
+}
+
+inline QString SeatCaption(TFTour4& lobby, int table, int seat) {
+    return lobby.SeatButton(table, seat)->text();
+}
+
+} // namespace quor::testing
