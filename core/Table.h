@@ -259,6 +259,9 @@ class Table {
     OneBased<std::string, 4> roleNames_;
     int refused_ = 0;
     bool interrupted_ = false;
+    // The tournament server has said the match is over ("e"): a copy whose
+    // last deal ends after that word keeps its way out.
+    bool matchOverByServer_ = false;
 
     int busy_ = 0; // depth of the table's operations under way
     bool draining_ = false;

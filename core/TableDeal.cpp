@@ -137,6 +137,7 @@ void Table::StartDeal(bool continuing) {
     if (!continuing) {
         g_.Scores[1] = g_.Scores[2] = 0;
         g_.SeriesDeals = 0;
+        matchOverByServer_ = false;
         g_.SameDeal = 0;
         g_.DealBalance = 0;
         g_.NewTotal = 0;

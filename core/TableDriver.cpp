@@ -155,6 +155,11 @@ void Table::ApplySeriesRules(bool allPassed) {
                 delayedButton7 = 3000;
         }
         if (allPassed && g_.AccountMode == kAccountRated) ratedRows();
+        // The server's "e" may come before this copy has ended its last deal.
+        if (matchOverByServer_) {
+            g_.ExitAllowed = 1;
+            b8.enabled = true;
+        }
     } else if (g_.IsNetworkTable() && !(allPassed && g_.AccountMode == kAccountRated)) {
         b7.enabled = b8.enabled = false;
         if (sessionEnd) {

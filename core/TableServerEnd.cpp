@@ -44,6 +44,7 @@ void Table::ApplyServerEnd(ServerEnd how, int seat) {
     ClearMoveClocks();
     if (how == ServerEnd::MatchOver) {
         // The match may be left now, whatever this copy's last deal still shows.
+        matchOverByServer_ = true;
         g_.ExitAllowed = 1;
         controls_.Button8 = TButtonState{Caption::ExitToMenu, true, true};
         Changed();

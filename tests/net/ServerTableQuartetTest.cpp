@@ -145,5 +145,50 @@ TEST(ServerTableQuartet, PlayersWithDifferentGameCountsAgreeOnWhoCallsFirst) {
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(q.At(seat).g().ExitAllowed, 1) << seat;
 }
 
+// The server's "e" may reach a copy between its last trick and the end of its
+// last deal: the deal's end must not take the way out away again.
+TEST(ServerTableQuartet, TheServersEndBeforeACopyEndsItsLastDealLeavesTheWayOut) {
+    Quartet q;
+    for (int deal = 1; deal <= 3; ++deal) {
+        q.Deal(100 + static_cast<std::uint64_t>(deal));
+        ASSERT_TRUE(q.PlayDeal()) << "deal " << deal;
+    }
+    q.Deal(104);
+    // The match's last deal is played: seat 3 calls first and opens, the others pass.
+    const std::map<int, std::deque<int>> script = {
+        {3, {1, kPass}}, {2, {kPass, kPass}}, {4, {kPass, kPass}}, {1, {kPass, kPass}}};
+    for (int seat = 1; seat <= 4; ++seat) {
+        test::TableRig& rig = q.At(seat);
+        rig.computer.calls[rig.g().SeatAtPlace[4]] = script.at(seat);
+    }
+    test::TableRig& three = q.At(3);
+    // Seat 3's copy holds its last trick, all four cards on the table, or has gathered it.
+    const auto lastTrickDown = [&] {
+        const TGameState& g = three.g();
+        return g.Phase == kPhaseAllGathered || (g.Phase == kPhaseTrickComplete && g.TrickNo == 13);
+    };
+    bool gathered = false;
+    for (int step = 0; step < 20000 && !gathered; ++step) {
+        q.Deliver();
+        Table& one = q.At(1).table;
+        if (q.At(1).g().AuctionStage == kAuctionWaiting && one.Controls().TourneyPanelButtonEnabled)
+            one.TourneyPanelButtonClick();
+        for (auto& rig : q.seats)
+            if (rig.get() != &three || !lastTrickDown()) Quartet::Step(rig->table);
+        gathered = lastTrickDown();
+    }
+    ASSERT_TRUE(gathered) << "phase " << +three.g().Phase << " contract " << +three.g().Contract << " trick "
+                          << +three.g().TrickNo << " stage " << +three.g().AuctionStage;
+    three.table.ServerTableEnded(Table::ServerEnd::MatchOver);
+    for (int step = 0; step < 20000 && three.g().Phase != kPhaseDealOver; ++step) {
+        q.Deliver();
+        for (auto& rig : q.seats) Quartet::Step(rig->table);
+    }
+    EXPECT_EQ(three.g().Phase, kPhaseDealOver);
+    EXPECT_EQ(three.g().ExitAllowed, 1);
+    EXPECT_TRUE(three.table.Controls().Button8.enabled);
+    EXPECT_EQ(three.table.Controls().Button8.caption, Caption::ExitToMenu);
+}
+
 } // namespace
 } // namespace quor
