@@ -29,10 +29,10 @@ cmake --build build-asan-ui -j "$jobs" --target quor_window_tests
 # fails again.
 asan_ui_log=$(mktemp)
 if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan-ui -L window -j "$jobs" --output-on-failure --timeout 900 | tee "$asan_ui_log"; then
+  ctest --test-dir build-asan-ui -L window -LE whole_match -j "$jobs" --output-on-failure --timeout 900 | tee "$asan_ui_log"; then
   grep -q "Tracer caught signal" "$asan_ui_log" || exit 1
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan-ui -L window --rerun-failed --output-on-failure --timeout 900
+    ctest --test-dir build-asan-ui -L window -LE whole_match --rerun-failed --output-on-failure --timeout 900
 fi
 rm -f "$asan_ui_log"
 

@@ -1,0 +1,275 @@
+// A whole tournament match through the window: the player takes a seat,
+// fills the table with robots, plays the four deals at the server table with
+// the panel's button and the table's, ends the match, and finds the lobby
+// again with the tournament numbers and place the service now holds.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "ModalCloser.h"
+#include "TestService.h"
+#include "online/TourneyRequests.h"
+#include "storage/HistoryFile.h"
+#include "support/TourneyWindowKit.h"
+#include "ui/NoticeBox.h"
+#include "ui/PhraseRows.h"
+#include "ui/online/OnlineHub.h"
+#include "ui/online/TourneyRobots.h"
+#include "ui/online/TourneyTopTenDialog.h"
+#include "ui/screens/ChatArea.h"
+#include "ui/table/TableScene.h"
+
+using namespace quor;
+using namespace quor::testing;
+
+namespace {
+
+// The own-numbers grid's value in a row: 0 nick, 1 score, 2 place, 3 rating, 4 games, 5 city.
+QString OwnValue(TFTour4& lobby, int row) {
+    return lobby.OwnNumbers()->item(row, 1)->text();
+}
+
+// The panel's button sits clear of every other part of the server table.
+void CheckPanelClear(TForm1& window, const QString& where) {
+    const QRect panel = window.TourneyPanelButton()->geometry();
+    const TableScene& scene = window.Scene();
+    struct Part {
+        QString name;
+        QRect rect;
+    };
+    std::vector<Part> parts = {{"button 7", window.TableButton7()->geometry()},
+                               {"button 8", window.TableButton8()->geometry()},
+                               {"chat", window.Chat().Area()},
+                               {"chat entry", window.Chat().Input()->geometry()},
+                               {"tablet 1", scene.TabletArea(1)},
+                               {"tablet 2", scene.TabletArea(2)},
+                               {"centre", scene.CentreArea()},
+                               {"deal panel", scene.DealPanelArea()}};
+    for (int place = 1; place <= 4; ++place) {
+        parts.push_back({QString("hand %1").arg(place), scene.HandArea(place)});
+        parts.push_back({QString("plate %1").arg(place), scene.PlateArea(place)});
+    }
+    QVERIFY2(window.rect().contains(panel), qPrintable(where + ": the panel leaves the window"));
+    for (const Part& part : parts)
+        QVERIFY2(!panel.intersects(part.rect), qPrintable(where + ": the panel overlaps the " + part.name));
+    QPushButton* button = window.TourneyPanelButton();
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+             qPrintable(where + ": " + button->text()));
+}
+
+} // namespace
+
+class TourneyWholeMatchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aPlayerAndThreeRobotsPlayTheWholeMatch() {
+        QProcess probe;
+        probe.start(RobotProgram(), {"tourney-robot"});
+        probe.waitForFinished(10000);
+        if (QString::fromLocal8Bit(probe.readAllStandardError()).contains("unknown command"))
+            QSKIP("this quor-cli has no tourney-robot command");
+        // A move clock short enough that a stalled player ends the match within the test, roomy enough for a
+        // busy machine.
+        TestService service(true, {"--move-seconds", "60"});
+        QVERIFY(service.gameBase > 0);
+        GameFolder game;
+        TForm1 window(game.folder, 3, service.url.toStdString());
+        window.show();
+        window.LeaveTitle();
+        // The window signs in (with what it has stored: nothing here) once it is
+        // first painted; the account is made after that.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100);
+        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
+                 online::RegisterOutcome::Created);
+        online::TourneyRequests& requests = window.Online().TourneyService();
+        const online::TourneyNumbers before = requests.ReadTourneyRating("Ann");
+        QVERIFY(before.read);
+        const std::optional<online::TJexStat> statsBefore = window.Online().Client().ReadServiceStats();
+        QVERIFY(statsBefore.has_value());
+
+        QString robotsNote, scoreBefore, gamesBefore;
+        window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+            QTimer::singleShot(0, &lobby, [&] {
+                scoreBefore = OwnValue(lobby, 1);
+                gamesBefore = OwnValue(lobby, 4);
+                lobby.SeatButton(1, 1)->click();
+                lobby.RobotsButton()->click();
+                robotsNote = lobby.RobotsNote()->text();
+                SaveShot(lobby, "lobby-robots");
+            });
+            // The lobby closes with the first deck; should the robots never come, it closes anyway.
+            QTimer::singleShot(60000, &lobby, [&lobby, &robotsNote] {
+                robotsNote = lobby.RobotsNote()->text();
+                lobby.CloseForMatch();
+            });
+        };
+        window.Tourney().OpenLobby();
+        window.Tourney().onLobbyShown = nullptr;
+        QCOMPARE(scoreBefore, QString::number(before.Score));
+        QCOMPARE(gamesBefore, QString::number(before.Kon));
+        QVERIFY2(window.CurrentScreen() == WindowScreen::Table, qPrintable(robotsNote));
+        QCOMPARE(robotsNote, T(Row::RobotsStarted));
+        const TGameState& g = window.GameTable().State();
+        QCOMPARE(g.TourneyGame, Byte(1));
+        QCOMPARE(g.TourneySeat, 1);
+        QCOMPARE(g.PlayerSlot, Byte(kTourneySlot));
+        // The seat holders' nicks are the place names: the robots at seats 2..4.
+        QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString("Ann"));
+        for (int place = 1; place <= 3; ++place)
+            QVERIFY2(QString::fromStdString(g.PlaceNames[place]).startsWith("Robot1_"),
+                     g.PlaceNames[place].c_str());
+
+        // The deal waits for seat 1: the panel's button offers to begin, clear of
+        // the chat and the table's buttons at every window size.
+        QPushButton* panel = window.TourneyPanelButton();
+        QVERIFY(WaitFor([&] { return panel->isVisible() && panel->isEnabled(); }, 5000));
+        QCOMPARE(panel->text(), T(Row::ToBegin));
+        for (int mode : {1, 3, 4, 5}) {
+            window.SetWindowMode(mode);
+            QTest::qWait(20);
+            CheckPanelClear(window, QString("window size %1").arg(mode));
+        }
+        window.SetWindowMode(ShotWindowSize());
+        QTest::qWait(20);
+
+        // The four deals: the panel's button is shown only to begin a deal, and
+        // never offers to leave while a deal is played.
+        std::optional<ModalCloser> closer(std::in_place);
+        bool clockRan = false, shot = false;
+        int dealsEnded = 0, wrongPanel = 0;
+        bool dealOver = false;
+        QString wrongCaption;
+        const bool over = WaitFor(
+            [&] {
+                if (g.MoveClockPlace != 0 && g.MoveClock < kMoveClockSeconds) clockRan = true;
+                if (!shot && g.TrickNo == 3 && g.MoveClockPlace != 0) {
+                    SaveShot(window, "server-table");
+                    shot = true;
+                }
+                if (g.Phase == kPhaseDealOver && !dealOver) ++dealsEnded;
+                dealOver = g.Phase == kPhaseDealOver;
+                const bool playing = g.AuctionStage != kAuctionWaiting && g.Phase != kPhaseDealOver;
+                if (playing && panel->isVisible()) {
+                    ++wrongPanel;
+                    wrongCaption = panel->text();
+                }
+                // "e": the server ends the match once the fourth deal is over.
+                if (window.Tourney().Seat().LinkState() == 10 && window.TableButton8()->isEnabled() &&
+                    dealOver)
+                    return true;
+                StepAtServerTable(window);
+                return false;
+            },
+            300000);
+        QVERIFY2(over, qPrintable(QString("deal %1, phase %2").arg(g.DealNo).arg(g.Phase)));
+        QVERIFY2(!closer->opened.contains("quor::NoticeBox"), qPrintable(closer->texts.join(" | ")));
+        QCOMPARE(dealsEnded, 4);
+        QVERIFY2(wrongPanel == 0, qPrintable(wrongCaption));
+        QVERIFY(clockRan);
+        QCOMPARE(window.GameTable().RefusedMoves(), 0);
+        QCOMPARE(window.TableButton8()->text(), T(Row::ExitToMenu));
+        QVERIFY(!window.Chat().Input()->isEnabled());
+        const int balance = g.DealBalance;
+        // Seat 1 ends the match with the panel's button unless the last deal was passed out.
+        QPushButton* exit = panel->isVisible() ? panel : window.TableButton8();
+        QVERIFY(exit->isEnabled());
+        QCOMPARE(exit->text(), T(Row::ExitToMenu));
+        QTest::qWait(100);
+        closer.reset();
+
+        // The lobby opens again with the numbers the service holds after the match.
+        online::TourneyNumbers after;
+        long long placeAfter = -2;
+        QStringList ownShown, topTenLines;
+        QString topTenPlaceText;
+        bool medalShown = false, reopened = false, buttonsShown = false;
+        // "My results": the top ten of scores as the service holds them.
+        QTimer topTenWatch;
+        QObject::connect(&topTenWatch, &QTimer::timeout, [&] {
+            auto* top = qobject_cast<TFormTourTop10*>(QApplication::activeModalWidget());
+            if (top == nullptr) return;
+            top->ChooseList(0);
+            for (int i = 0; i < top->TopTen()->count(); ++i) topTenLines << top->TopTen()->item(i)->text();
+            topTenPlaceText = top->OwnPlace()->text();
+            medalShown = !top->Medal()->pixmap().isNull();
+            SaveShot(*top, "top-ten-after-match");
+            top->accept();
+        });
+        topTenWatch.start(20);
+        // A notice in place of the lobby would hold the test: it is closed and reported.
+        QStringList notices;
+        QTimer noticeWatch;
+        QObject::connect(&noticeWatch, &QTimer::timeout, [&] {
+            if (auto* notice = qobject_cast<NoticeBox*>(QApplication::activeModalWidget())) {
+                for (const QLabel* label : notice->findChildren<QLabel*>()) notices << label->text();
+                notice->accept();
+            }
+        });
+        noticeWatch.start(20);
+        window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+            reopened = true;
+            QTimer::singleShot(0, &lobby, [&] {
+                after = requests.ReadTourneyRating("Ann");
+                placeAfter = requests.ReadTourneyPlace(online::TourneyListAt(0), double(after.Score));
+                for (int row = 0; row < 6; ++row) ownShown << OwnValue(lobby, row);
+                SaveShot(lobby, "lobby-after-match");
+                buttonsShown = lobby.ResultsButton()->isEnabled() && lobby.CloseButton()->isEnabled();
+                lobby.ResultsButton()->click();
+                lobby.close();
+                // A lobby that refuses to close would hold the test.
+                if (lobby.isVisible()) lobby.CloseForMatch();
+            });
+        };
+        exit->click();
+        QVERIFY2(WaitFor([&] { return reopened && !ownShown.isEmpty(); }, 20000),
+                 qPrintable(notices.join(" / ")));
+        window.Tourney().onLobbyShown = nullptr;
+        QVERIFY(buttonsShown);
+        QVERIFY2(!topTenLines.isEmpty(), "the top ten did not open");
+        QCOMPARE(window.CurrentScreen(), WindowScreen::Menu);
+        QCOMPARE(int(g.TourneyGame), 0);
+
+        // The service booked the match: four deals more, and the score moved with the balance.
+        QVERIFY(after.read);
+        QCOMPARE(after.Kon, before.Kon + 4);
+        QCOMPARE(after.Score - before.Score, static_cast<long long>(balance));
+        QCOMPARE(ownShown.value(0), QString("Ann"));
+        QCOMPARE(ownShown.value(1), QString::number(after.Score));
+        QCOMPARE(ownShown.value(2), QString::number(placeAfter));
+        QCOMPARE(ownShown.value(3), QString::number(static_cast<long long>(after.Rating)));
+        QCOMPARE(ownShown.value(4), QString::number(after.Kon));
+        // The top ten lists the player with the new score, and the place beside it.
+        QVERIFY2(std::any_of(topTenLines.begin(), topTenLines.end(),
+                             [&](const QString& line) {
+                                 return line.contains("Ann") && line.endsWith(QString::number(after.Score));
+                             }),
+                 qPrintable(topTenLines.join(" | ")));
+        if (placeAfter >= 1 && placeAfter <= 10)
+            QVERIFY(medalShown);
+        else
+            QCOMPARE(topTenPlaceText, T(Row::YourPlace) + ": " + QString::number(placeAfter));
+
+        // The history keeps the match as the service booked it, and seat 1 reported R6.
+        const std::vector<HistoryRow> rows = ReadHistoryRows(game.folder, 1);
+        QCOMPARE(int(rows.size()), 1);
+        QCOMPARE(rows[0].Kind, GameKind::Tournament);
+        QCOMPARE(QString::fromStdString(rows[0].Result).trimmed().toLongLong(), after.Score - before.Score);
+        QVERIFY2(QString::fromStdString(rows[0].Player).startsWith("Ann/Robot1_"), rows[0].Player.c_str());
+        QCOMPARE(QString::fromStdString(rows[0].Games).trimmed(), QString("4"));
+        const std::optional<online::TJexStat> statsAfter = window.Online().Client().ReadServiceStats();
+        QVERIFY(statsAfter.has_value());
+        QCOMPARE(statsAfter->StatX[5], statsBefore->StatX[5] + 1);
+        window.Tourney().Robots().Stop();
+    }
+};
+
+QTEST_MAIN(TourneyWholeMatchTest)
+#include "TourneyWholeMatchTest.moc"
