@@ -292,6 +292,10 @@ class TourneyWindowTest : public QObject {
             QVERIFY2(WaitFor([&] { return own.lobby.RobotsButton()->isEnabled(); }, 5000),
                      qPrintable(c.name));
             QCOMPARE(own.robots.Running(), 0);
+            // The reason is read whole, clear of the buttons around it.
+            QVERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(c.name));
+            for (QPushButton* b : {own.lobby.RobotsButton(), own.lobby.RefreshButton()})
+                QVERIFY2(!note->geometry().intersects(b->geometry()), qPrintable(c.name));
             if (c.name == "refused") SaveShot(own.lobby, "lobby-robots-failed");
         }
     }

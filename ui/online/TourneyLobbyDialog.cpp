@@ -103,6 +103,11 @@ TFTour4::TFTour4(QWidget* parent, const DialogContext& context, OnlineHub& hub, 
     robotsButton_->setObjectName("PlayWithRobots");
     robotsNote_ = new QLabel(this);
     robotsNote_->setWordWrap(true);
+    robotsNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for three lines from the start: a window already laid out does not
+    // grow for the wrapped text that comes later, and the note would be cut
+    // and run into the buttons.
+    robotsNote_->setMinimumHeight(3 * robotsNote_->fontMetrics().lineSpacing());
     refresh_ = new QPushButton(context_.Text(Row::Refresh), this);
     results_ = new QPushButton(context_.Text(Row::MyResults), this);
     close_ = new QPushButton(context_.Text(Row::Close), this);
