@@ -31,8 +31,9 @@ int TableSeatOfServerSeat(int seat) {
 }
 
 int ServerSeatOfTableSeat(int seat) {
-    static constexpr int kServerSeat[5] = {0, 3, 2, 4, 1};
-    return seat >= 1 && seat <= 4 ? kServerSeat[seat] : 0;
+    for (int server = 1; server <= 4; ++server)
+        if (TableSeatOfServerSeat(server) == seat) return server;
+    return 0;
 }
 
 } // namespace

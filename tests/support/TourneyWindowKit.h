@@ -4,7 +4,9 @@
 // pictures to look at, and one move of the window's player at a server table.
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,8 @@
 #include "ui/MainWindow.h"
 #include "ui/online/TourneyLobbyDialog.h"
 #include "ui/online/TourneyWindow.h"
+#include "ui/screens/ChatArea.h"
+#include "ui/table/TableScene.h"
 
 namespace quor::testing {
 
@@ -110,6 +114,39 @@ inline bool StepAtServerTable(TForm1& window) {
         return true;
     }
     return StepWindow(window);
+}
+
+// The own-numbers grid's value in a row: 0 nick, 1 score, 2 place, 3 rating, 4 games, 5 city.
+inline QString OwnValue(TFTour4& lobby, int row) {
+    return lobby.OwnNumbers()->item(row, 1)->text();
+}
+
+// The panel's button sits clear of every other part of the server table.
+inline void CheckPanelClear(TForm1& window, const QString& where) {
+    const QRect panel = window.TourneyPanelButton()->geometry();
+    const TableScene& scene = window.Scene();
+    struct Part {
+        QString name;
+        QRect rect;
+    };
+    std::vector<Part> parts = {{"button 7", window.TableButton7()->geometry()},
+                               {"button 8", window.TableButton8()->geometry()},
+                               {"chat", window.Chat().Area()},
+                               {"chat entry", window.Chat().Input()->geometry()},
+                               {"tablet 1", scene.TabletArea(1)},
+                               {"tablet 2", scene.TabletArea(2)},
+                               {"centre", scene.CentreArea()},
+                               {"deal panel", scene.DealPanelArea()}};
+    for (int place = 1; place <= 4; ++place) {
+        parts.push_back({QString("hand %1").arg(place), scene.HandArea(place)});
+        parts.push_back({QString("plate %1").arg(place), scene.PlateArea(place)});
+    }
+    QVERIFY2(window.rect().contains(panel), qPrintable(where + ": the panel leaves the window"));
+    for (const Part& part : parts)
+        QVERIFY2(!panel.intersects(part.rect), qPrintable(where + ": the panel overlaps the " + part.name));
+    QPushButton* button = window.TourneyPanelButton();
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+             qPrintable(where + ": " + button->text()));
 }
 
 inline QString SeatCaption(TFTour4& lobby, int table, int seat) {

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -23,52 +22,10 @@
 using namespace quor;
 using namespace quor::testing;
 
-namespace {
-
-// The own-numbers grid's value in a row: 0 nick, 1 score, 2 place, 3 rating, 4 games, 5 city.
-QString OwnValue(TFTour4& lobby, int row) {
-    return lobby.OwnNumbers()->item(row, 1)->text();
-}
-
-// The panel's button sits clear of every other part of the server table.
-void CheckPanelClear(TForm1& window, const QString& where) {
-    const QRect panel = window.TourneyPanelButton()->geometry();
-    const TableScene& scene = window.Scene();
-    struct Part {
-        QString name;
-        QRect rect;
-    };
-    std::vector<Part> parts = {{"button 7", window.TableButton7()->geometry()},
-                               {"button 8", window.TableButton8()->geometry()},
-                               {"chat", window.Chat().Area()},
-                               {"chat entry", window.Chat().Input()->geometry()},
-                               {"tablet 1", scene.TabletArea(1)},
-                               {"tablet 2", scene.TabletArea(2)},
-                               {"centre", scene.CentreArea()},
-                               {"deal panel", scene.DealPanelArea()}};
-    for (int place = 1; place <= 4; ++place) {
-        parts.push_back({QString("hand %1").arg(place), scene.HandArea(place)});
-        parts.push_back({QString("plate %1").arg(place), scene.PlateArea(place)});
-    }
-    QVERIFY2(window.rect().contains(panel), qPrintable(where + ": the panel leaves the window"));
-    for (const Part& part : parts)
-        QVERIFY2(!panel.intersects(part.rect), qPrintable(where + ": the panel overlaps the " + part.name));
-    QPushButton* button = window.TourneyPanelButton();
-    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
-             qPrintable(where + ": " + button->text()));
-}
-
-} // namespace
-
 class TourneyMatchWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void aWindowAndThreeRobotsPlayAtTheServerTable() {
-        QProcess probe;
-        probe.start(RobotProgram(), {"tourney-robot"});
-        probe.waitForFinished(10000);
-        if (QString::fromLocal8Bit(probe.readAllStandardError()).contains("unknown command"))
-            QSKIP("this quor-cli has no tourney-robot command");
         // A move clock short enough that a stalled player ends the match within the test, roomy enough for a
         // busy machine.
         TestService service(true, {"--move-seconds", "60"});
