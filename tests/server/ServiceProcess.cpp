@@ -60,7 +60,9 @@ void EmptyPostgres(const std::string& url) {
 int FreePortRun(int count) {
     std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = 20000 + static_cast<int>(random() % 30000);
+        // Below the kernel's range for outgoing connections (from 32768), which
+        // the tests' own clients keep taking ports from while the service starts.
+        const int base = 20000 + static_cast<int>(random() % 12700);
         bool free = true;
         for (int i = 0; i <= count && free; ++i) {
             QTcpServer probe;
