@@ -23,15 +23,20 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # the window's test programs and what they need are built.
 cmake -S . -B build-asan-ui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON -DQUOR_BENCH=OFF >/dev/null
 cmake --build build-asan-ui -j "$jobs" --target quor_window_tests
-# LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal
-# 11") when the machine is loaded; that is a fault of the checker, not a leak,
-# so only the programs it failed in run once more. A real leak or failure
-# fails again.
+# intercept_tls_get_addr=0: up to GCC 13 the runtime's __tls_get_addr hook takes
+# any dynamic TLS block that happens to start 16 bytes into a page for an old
+# glibc layout and reads a bogus range from before it, so the leak checker's
+# tracer dies at exit ("Tracer caught signal 11") in whichever program gets
+# that layout, again on every run. Without the hook the plugins' dynamic TLS
+# is not scanned as roots; no test relies on that. Should the tracer still die
+# for another reason, only the programs it failed in run once more; a real
+# leak or failure fails again.
+asan_ui_options=detect_leaks=1:intercept_tls_get_addr=0
 asan_ui_log=$(mktemp)
-if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+if ! ASAN_OPTIONS=$asan_ui_options UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan-ui -L window -LE whole_match -j "$jobs" --output-on-failure --timeout 900 | tee "$asan_ui_log"; then
   grep -q "Tracer caught signal" "$asan_ui_log" || exit 1
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=$asan_ui_options UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan-ui -L window -LE whole_match --rerun-failed --output-on-failure --timeout 900
 fi
 rm -f "$asan_ui_log"
