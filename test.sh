@@ -9,6 +9,10 @@ source scripts/deps.sh
 quor_install_missing
 
 jobs=$(nproc)
+# The sanitizer folders build the same Qt-free libraries with the same flags:
+# with paths taken relative to the source tree, the compiler cache serves the
+# second folder from the first.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
