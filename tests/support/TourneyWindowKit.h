@@ -1,9 +1,11 @@
 #pragma once
 // What the tournament's window tests share: a player's account, a quick game
 // folder, the lobby run with a check, phrases in the language under test,
-// pictures to look at, and one move of the window's player at a server table.
+// pictures to look at, a seat at a table of robots, and one move of the
+// window's player at a server table.
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,9 +16,13 @@
 #include <functional>
 
 #include "online/ServiceRecords.h"
+#include "online/TourneyRequests.h"
 #include "storage/InitialFiles.h"
+#include "support/WaitFor.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
+#include "ui/PhraseRows.h"
+#include "ui/online/OnlineHub.h"
 #include "ui/online/TourneyLobbyDialog.h"
 #include "ui/online/TourneyWindow.h"
 #include "ui/screens/ChatArea.h"
@@ -93,16 +99,6 @@ inline void SaveShot(QWidget& widget, const QString& name) {
     widget.grab().save(QString("%1/%2-%3-size%4.png").arg(folder, name, language).arg(ShotWindowSize()));
 }
 
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
 // One move of the window's player at a server table: seat 1 opens the deal
 // with the panel's button and asks for the next deal with the table's; the
 // rest as at any table. False when none was due.
@@ -147,6 +143,72 @@ inline void CheckPanelClear(TForm1& window, const QString& where) {
     QPushButton* button = window.TourneyPanelButton();
     QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
              qPrintable(where + ": " + button->text()));
+}
+
+// Shows the window and makes the account `nick` once the window has signed in
+// with what it has stored (nothing, in a new game folder); `before` gets the
+// account's tournament numbers. Checks fail the calling test: see
+// QTest::currentTestFailed().
+inline void ShowAndCreate(TForm1& window, const std::string& nick, online::TourneyNumbers& before) {
+    window.show();
+    window.LeaveTitle();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    QCOMPARE(window.Online().Session().Create(Profile(nick), false, "13.12.2026"),
+             online::RegisterOutcome::Created);
+    before = window.Online().TourneyService().ReadTourneyRating(nick);
+    QVERIFY(before.read);
+}
+
+// The signed-in player `nick` takes seat 1 of table 1 and fills the table with
+// robots; the lobby's own numbers show `before`, the window moves to the
+// server table with the seat holders as place names, and the panel's button
+// offers to begin, clear of the table at every window size.
+inline void SitWithRobots(TForm1& window, const std::string& nick, const online::TourneyNumbers& before) {
+    QString robotsNote, scoreBefore, gamesBefore;
+    window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
+        QTimer::singleShot(0, &lobby, [&] {
+            scoreBefore = OwnValue(lobby, 1);
+            gamesBefore = OwnValue(lobby, 4);
+            lobby.SeatButton(1, 1)->click();
+            lobby.RobotsButton()->click();
+            robotsNote = lobby.RobotsNote()->text();
+            SaveShot(lobby, "lobby-robots");
+        });
+        // The lobby closes with the first deck; should the robots never come, it closes anyway.
+        QTimer::singleShot(60000, &lobby, [&lobby, &robotsNote] {
+            robotsNote = lobby.RobotsNote()->text();
+            lobby.CloseForMatch();
+        });
+    };
+    window.Tourney().OpenLobby();
+    window.Tourney().onLobbyShown = nullptr;
+    QCOMPARE(scoreBefore, QString::number(before.Score));
+    QCOMPARE(gamesBefore, QString::number(before.Kon));
+    QVERIFY2(window.CurrentScreen() == WindowScreen::Table, qPrintable(robotsNote));
+    QCOMPARE(robotsNote, T(Row::RobotsStarted));
+    const TGameState& g = window.GameTable().State();
+    QCOMPARE(g.TourneyGame, Byte(1));
+    QCOMPARE(g.TourneySeat, 1);
+    QCOMPARE(g.PlayerSlot, Byte(kTourneySlot));
+    // The seat holders' nicks are the place names: the robots at seats 2..4.
+    QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString::fromStdString(nick));
+    for (int place = 1; place <= 3; ++place)
+        QVERIFY2(QString::fromStdString(g.PlaceNames[place]).startsWith("Robot1_"), g.PlaceNames[place].c_str());
+
+    // The deal waits for seat 1: the panel's button offers to begin, clear of
+    // the chat and the table's buttons at every window size.
+    QPushButton* panel = window.TourneyPanelButton();
+    QVERIFY(WaitFor([&] { return panel->isVisible() && panel->isEnabled(); }, 5000));
+    QCOMPARE(panel->text(), T(Row::ToBegin));
+    for (int mode : {1, 3, 4, 5}) {
+        window.SetWindowMode(mode);
+        QTest::qWait(20);
+        CheckPanelClear(window, QString("window size %1").arg(mode));
+        if (QTest::currentTestFailed()) return;
+    }
+    window.SetWindowMode(ShotWindowSize());
+    QTest::qWait(20);
 }
 
 inline QString SeatCaption(TFTour4& lobby, int table, int seat) {

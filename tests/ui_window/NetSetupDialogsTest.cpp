@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "storage/Settings.h"
 #include "support/NoService.h"
 #include "support/QuickGameFolder.h"
+#include "support/WaitFor.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordDialog.h"
 #include "ui/PhraseRows.h"
@@ -30,6 +30,7 @@
 
 using namespace quor;
 using quor::testing::NoServiceUrl;
+using quor::testing::WaitFor;
 
 namespace {
 
@@ -41,16 +42,6 @@ void PressOk(QDialog& dialog) {
     auto* box = dialog.findChild<QDialogButtonBox*>();
     for (QAbstractButton* b : box->buttons())
         if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->click();
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 quint16 FreePort() {

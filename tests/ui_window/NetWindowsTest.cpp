@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "support/ModalCloser.h"
 #include "support/NoService.h"
 #include "support/QuickGameFolder.h"
+#include "support/WaitFor.h"
 #include "support/WindowPlay.h"
 #include "ui/MainWindow.h"
 #include "ui/PhraseRows.h"
@@ -26,6 +26,7 @@
 
 using namespace quor;
 using quor::testing::ModalCloser;
+using quor::testing::WaitFor;
 using quor::testing::NoServiceUrl;
 using quor::testing::StepWindow;
 
@@ -44,16 +45,6 @@ void SaveShots(const char* name, TForm1& host, TForm1& client) {
         if (TFormTorg* auction = window->Dialogs().AuctionDialog(); auction && auction->isVisible())
             auction->grab().save(prefix + "-" + role + "-auction.png");
     }
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 } // namespace

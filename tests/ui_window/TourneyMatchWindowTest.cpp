@@ -32,62 +32,13 @@ class TourneyMatchWindowTest : public QObject {
         QVERIFY(service.gameBase > 0);
         GameFolder game;
         TForm1 window(game.folder, 3, service.url.toStdString());
-        window.show();
-        window.LeaveTitle();
-        // The window signs in (with what it has stored: nothing here) once it is
-        // first painted; the account is made after that.
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(100);
-        QCOMPARE(window.Online().Session().Create(Profile("Ann"), false, "13.12.2026"),
-                 online::RegisterOutcome::Created);
-        online::TourneyRequests& requests = window.Online().TourneyService();
-        const online::TourneyNumbers before = requests.ReadTourneyRating("Ann");
-        QVERIFY(before.read);
-
-        QString robotsNote, scoreBefore, gamesBefore;
-        window.Tourney().onLobbyShown = [&](TFTour4& lobby) {
-            QTimer::singleShot(0, &lobby, [&] {
-                scoreBefore = OwnValue(lobby, 1);
-                gamesBefore = OwnValue(lobby, 4);
-                lobby.SeatButton(1, 1)->click();
-                lobby.RobotsButton()->click();
-                robotsNote = lobby.RobotsNote()->text();
-                SaveShot(lobby, "lobby-robots");
-            });
-            // The lobby closes with the first deck; should the robots never come, it closes anyway.
-            QTimer::singleShot(60000, &lobby, [&lobby, &robotsNote] {
-                robotsNote = lobby.RobotsNote()->text();
-                lobby.CloseForMatch();
-            });
-        };
-        window.Tourney().OpenLobby();
-        window.Tourney().onLobbyShown = nullptr;
-        QCOMPARE(scoreBefore, QString::number(before.Score));
-        QCOMPARE(gamesBefore, QString::number(before.Kon));
-        QVERIFY2(window.CurrentScreen() == WindowScreen::Table, qPrintable(robotsNote));
-        QCOMPARE(robotsNote, T(Row::RobotsStarted));
+        online::TourneyNumbers before;
+        ShowAndCreate(window, "Ann", before);
+        if (QTest::currentTestFailed()) return;
+        SitWithRobots(window, "Ann", before);
+        if (QTest::currentTestFailed()) return;
         const TGameState& g = window.GameTable().State();
-        QCOMPARE(g.TourneyGame, Byte(1));
-        QCOMPARE(g.TourneySeat, 1);
-        QCOMPARE(g.PlayerSlot, Byte(kTourneySlot));
-        // The seat holders' nicks are the place names: the robots at seats 2..4.
-        QCOMPARE(QString::fromStdString(g.PlaceNames[4]), QString("Ann"));
-        for (int place = 1; place <= 3; ++place)
-            QVERIFY2(QString::fromStdString(g.PlaceNames[place]).startsWith("Robot1_"),
-                     g.PlaceNames[place].c_str());
-
-        // The deal waits for seat 1: the panel's button offers to begin, clear of
-        // the chat and the table's buttons at every window size.
         QPushButton* panel = window.TourneyPanelButton();
-        QVERIFY(WaitFor([&] { return panel->isVisible() && panel->isEnabled(); }, 5000));
-        QCOMPARE(panel->text(), T(Row::ToBegin));
-        for (int mode : {1, 3, 4, 5}) {
-            window.SetWindowMode(mode);
-            QTest::qWait(20);
-            CheckPanelClear(window, QString("window size %1").arg(mode));
-        }
-        window.SetWindowMode(ShotWindowSize());
-        QTest::qWait(20);
 
         // The first deal: the panel's button is shown only to begin it, and
         // never offers to leave while it is played.
